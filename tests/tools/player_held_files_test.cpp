@@ -6,13 +6,16 @@
 // the files, and lets it go on.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,14 +50,20 @@ std::string CallOf(const std::string& line) {
 // lines.size() when there is none.
 using StopAt = std::function<size_t(const std::vector<std::string>& lines)>;
 
-// The first line that holds `text`.
-StopAt First(const std::string& text) {
-  return [text](const std::vector<std::string>& lines) {
+// The `nth` line that holds `text`.
+StopAt Nth(const std::string& text, int nth) {
+  return [text, nth](const std::vector<std::string>& lines) {
+    int seen = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i].find(text) != std::string::npos) return i;
+      if (lines[i].find(text) != std::string::npos && ++seen == nth) return i;
     }
     return lines.size();
   };
+}
+
+// The first line that holds `text`.
+StopAt First(const std::string& text) {
+  return Nth(text, 1);
 }
 
 // The line just before the first of the call `call`.
@@ -68,12 +77,22 @@ StopAt JustBeforeFirst(const std::string& call) {
 }
 
 // Every file below `dir` (see Tree), a picture as "(picture)" and an
-// operation log as "(log)".
+// operation log as "(log)", a mode other than 0644 after it, and the
+// random part of a temporary's name as "*" ("d/out.png.player-*").
 std::map<std::string, std::string> Files(const std::string& dir) {
-  std::map<std::string, std::string> files = Tree(dir);
-  for (auto& [name, bytes] : files) {
+  static const std::regex temporary("\\.player-[0-9]+-[A-Za-z0-9]{6}$");
+  std::map<std::string, std::string> files;
+  for (auto [name, bytes] : Tree(dir)) {
     if (bytes.rfind("\x89PNG", 0) == 0) bytes = "(picture)";
     if (bytes.find("\nprint\t") != std::string::npos) bytes = "(log)";
+    struct stat st;
+    if (lstat((dir + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        (st.st_mode & 07777) != 0644) {
+      char mode[16];
+      std::snprintf(mode, sizeof mode, " (mode %04o)", unsigned(st.st_mode & 07777));
+      bytes += mode;
+    }
+    files[std::regex_replace(name, temporary, ".player-*")] = bytes;
   }
   return files;
 }
@@ -92,6 +111,12 @@ struct Held {
   int status;                                // its exit status, or minus the signal that ends it
   std::string says;                          // standard error, after "player: "
   std::map<std::string, std::string> files;  // the case's folder afterwards
+  // strace's options for both runs ("-e inject=renameat2:error=EINVAL", a
+  // call that must be among those followed),
+  // and an error the call picked fails with instead of the stop (then
+  // nothing is changed).
+  std::string strace = "";
+  std::string fails_with = "";
 };
 
 class PlayerHeld : public PlayerCommand {
@@ -109,9 +134,9 @@ class PlayerHeld : public PlayerCommand {
   // to `trace`, with `inject` ("" for none). (The leak checker of the
   // checked build cannot work under a tracer.)
   std::string Traced(const Held& c, const std::string& trace, const std::string& inject) {
-    std::string command = "cd " + ShellQuoted(folder()) +
-                          " && ASAN_OPTIONS=detect_leaks=0 exec strace -qq -o " +
-                          ShellQuoted(trace) + " -e trace=" + c.calls + " " + inject;
+    std::string command =
+        "cd " + ShellQuoted(folder()) + " && ASAN_OPTIONS=detect_leaks=0 exec strace -qq -o " +
+        ShellQuoted(trace) + " -e trace=" + c.calls + " " + c.strace + " " + inject;
     for (const std::string& path : c.traced) {
       command += " -P " + ShellQuoted(path == "." ? folder() : folder() + "/" + path);
     }
@@ -137,7 +162,9 @@ class PlayerHeld : public PlayerCommand {
     for (size_t i = 0; i <= at; ++i) nth += CallOf(lines[i]) == call;
 
     SetUpFolder(c);
-    const std::string inject = "-e inject=" + call + ":signal=SIGSTOP:when=" + std::to_string(nth);
+    const std::string inject = "-e inject=" + call + ":" +
+                               (c.fails_with.empty() ? "signal=SIGSTOP" : "error=" + c.fails_with) +
+                               ":when=" + std::to_string(nth);
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -146,6 +173,7 @@ class PlayerHeld : public PlayerCommand {
       _exit(127);
     }
     setpgid(child, child);
+    if (!c.fails_with.empty()) return WaitFor(child);
     bool ended = false;
     const bool stopped = WaitUntil("the player to stop after " + lines[at], [&] {
       ended = waitpid(child, nullptr, WNOHANG) == child;
@@ -191,6 +219,12 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
   const std::string keys_changed = "the keys \"k\" changed during the run";
   const std::map<std::string, std::string> old_picture_and_keys = {{"k", "1 Enter\n"},
                                                                    {"out.png", "oldpic"}};
+  const std::string one_folder =
+      "mkdir d && printf oldpic > d/out.png && printf oldlog > d/out.log";
+  const std::vector<std::string> in_one_folder = {"almeno", "1 Enter", "d/out.png", "--log",
+                                                  "d/out.log"};
+  const std::string temporary_replaced =
+      "cannot write \"d/out.png\": its temporary file was removed or replaced during the run";
   const Held cases[] = {
       {"the log's folder swapped for a link to the picture's as the files are opened",
        "mkdir p l && printf oldpic > p/out.png && printf oldlog > l/out.png",
@@ -227,7 +261,7 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        "mv l l2 && mkdir l && printf newlog > l/out.log",
        0,
        1,
-       "cannot write l/out.log: its folder was moved or replaced during the run",
+       "cannot write the log \"l/out.log\": its folder was moved or replaced during the run",
        {{"p", "folder"},
         {"p/out.png", "oldpic"},
         {"l", "folder"},
@@ -243,7 +277,7 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        "mv p p2",
        0,
        1,
-       "cannot write p/out.png: No such file or directory",
+       "cannot write \"p/out.png\": its folder was moved or replaced during the run",
        {{"p2", "folder"}, {"p2/out.png", "oldpic"}, {"l", "folder"}, {"l/out.log", "oldlog"}}},
       {"the picture's link pointed at another file as the folders are locked",
        "mkdir a b && printf A > a/out.png && printf B > b/out.png && ln -s a/out.png out.png",
@@ -254,7 +288,7 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        "ln -sfn b/out.png out.png",
        0,
        1,
-       "cannot write out.png: its path was changed during the run",
+       "cannot write \"out.png\": its path was changed during the run",
        {{"a", "folder"},
         {"a/out.png", "A"},
         {"b", "folder"},
@@ -322,6 +356,96 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
         {"fr/0001.png", "mine"},
         {"fr/moved.png", "(picture)"},
         {"k", "1 Enter 2 Enter\n"}}},
+      {"the picture's temporary removed and a new file made at its name as the lock is taken",
+       one_folder,
+       in_one_folder,
+       {"d"},
+       "flock",
+       First("flock"),
+       "t=$(ls d/out.png.player-*) && rm \"$t\" && printf notmine > \"$t\"",
+       0,
+       1,
+       temporary_replaced,
+       {{"d", "folder"},
+        {"d/out.png", "oldpic"},
+        {"d/out.log", "oldlog"},
+        {"d/out.png.player-*", "notmine"}}},
+      {"another file renamed onto the picture's temporary as the lock is taken",
+       one_folder,
+       in_one_folder,
+       {"d"},
+       "flock",
+       First("flock"),
+       "printf notmine > t && mv t \"$(ls d/out.png.player-*)\"",
+       0,
+       1,
+       temporary_replaced,
+       {{"d", "folder"},
+        {"d/out.png", "oldpic"},
+        {"d/out.log", "oldlog"},
+        {"d/out.png.player-*", "notmine"}}},
+      {"another file renamed onto the temporary's name, which holds the old picture by then",
+       one_folder,
+       in_one_folder,
+       {"d"},
+       "renameat2",
+       First("renameat2"),
+       "printf notmine > t && mv t \"$(ls d/out.png.player-*)\"",
+       0,
+       0,
+       "",
+       {{"d", "folder"},
+        {"d/out.png", "(picture)"},
+        {"d/out.log", "(log)"},
+        {"d/out.png.player-*", "notmine"}}},
+      {"a frame removed and a new file made at its name, the run failing",
+       "mkdir fr && printf '1 Enter 2 Enter\\n' > k",
+       {"almeno", "@k", "-", "--each", "fr"},
+       {},
+       "linkat",
+       Nth("linkat", 3),
+       "rm fr/0001.png && printf theirs > fr/0001.png && printf 'Enter\\n' >> k",
+       0,
+       1,
+       keys_changed,
+       {{"fr", "folder"}, {"fr/0001.png", "theirs"}, {"k", "1 Enter 2 Enter\nEnter\n"}}},
+      {"where no two names can be exchanged, a file put at the picture's name once the old "
+       "picture went aside",
+       "mkdir d && printf oldpic > d/out.png",
+       {"almeno", "1 Enter", "d/out.png"},
+       {},
+       "unlinkat,renameat2",
+       First("\"out.png\", 0)"),
+       "printf theirs > d/out.png",
+       0,
+       1,
+       "cannot write \"d/out.png\": File exists",
+       {{"d", "folder"}, {"d/out.png", "theirs"}, {"d/out.png.player-*", "oldpic"}},
+       "-e inject=renameat2:error=EINVAL"},
+      {"the folder's lock that cannot be taken, no descriptor left",
+       one_folder,
+       in_one_folder,
+       {},
+       "openat",
+       First("\".\", O_RDONLY|O_CLOEXEC|O_DIRECTORY"),
+       "",
+       0,
+       1,
+       "cannot write \"d/out.png\": Too many open files",
+       {{"d", "folder"}, {"d/out.png", "oldpic"}, {"d/out.log", "oldlog"}},
+       "",
+       "EMFILE"},
+      {"the picture's mode changed as the lock is taken",
+       one_folder,
+       in_one_folder,
+       {"d"},
+       "flock",
+       First("flock"),
+       "chmod 600 d/out.png",
+       0,
+       0,
+       "",
+       {{"d", "folder"}, {"d/out.png", "(picture) (mode 0600)"}, {"d/out.log", "(log)"}}},
   };
   for (const Held& c : cases) {
     SCOPED_TRACE(c.what);
@@ -332,7 +456,8 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == -c.status) << Describe(status);
     }
     EXPECT_EQ(ReadFile(dir_ + "/err"), c.says.empty() ? "" : "player: " + c.says + "\n");
-    EXPECT_EQ(ReadFile(dir_ + "/out"), "") << "the run said it ended well";
+    EXPECT_EQ(ReadFile(dir_ + "/out"), c.status == 0 ? "script used up\n" : "")
+        << "what the run said of how it ended";
     EXPECT_EQ(Files(folder()), c.files);
   }
 }
