@@ -97,6 +97,16 @@ std::map<std::string, std::string> Files(const std::string& dir) {
   return files;
 }
 
+// Shell commands that remove the file `path` (a shell word) and make
+// another at its name holding `bytes`, with the removed file's inode number
+// where the filesystem gives it back: files are made beside it until one
+// has that number (at most 1000), and the others removed.
+std::string MadeAgain(const std::string& path, const std::string& bytes) {
+  return "i=$(stat -c %i " + path + ") && rm " + path + " && n=0 && while printf " + bytes + " > " +
+         path + ".$n && [ $(stat -c %i " + path + ".$n) != $i ] && [ $n -lt 1000 ]; do " +
+         "n=$((n + 1)); done && mv " + path + ".$n " + path + " && rm -f " + path + ".[0-9]*";
+}
+
 struct Held {
   const char* what;
   std::string setup;  // shell commands, in the case's folder
@@ -362,7 +372,7 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        {"d"},
        "flock",
        First("flock"),
-       "t=$(ls d/out.png.player-*) && rm \"$t\" && printf notmine > \"$t\"",
+       "t=$(ls d/out.png.player-*) && " + MadeAgain("\"$t\"", "notmine"),
        0,
        1,
        temporary_replaced,
@@ -389,7 +399,7 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        in_one_folder,
        {"d"},
        "renameat2",
-       First("renameat2"),
+       Nth("renameat2", 2),
        "printf notmine > t && mv t \"$(ls d/out.png.player-*)\"",
        0,
        0,
@@ -404,7 +414,7 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        {},
        "linkat",
        Nth("linkat", 3),
-       "rm fr/0001.png && printf theirs > fr/0001.png && printf 'Enter\\n' >> k",
+       MadeAgain("fr/0001.png", "theirs") + " && printf 'Enter\\n' >> k",
        0,
        1,
        keys_changed,
