@@ -71,6 +71,8 @@ TEST(BoundedWait, GoesOnWhileTheTestsProcessesWork) {
   // (more than an idle program, many clock ticks over a patience long enough)
   // and one that works a few percent.
   constexpr double kLongPatience = 20, kMidPatience = 5;
+  // Children that come about once a second: a patience that sees several.
+  constexpr double kChildrenPatience = 10;
   struct Case {
     const char* what;
     std::function<void()> body;  // the process the test waits for; it ends on its own
@@ -87,14 +89,17 @@ TEST(BoundedWait, GoesOnWhileTheTestsProcessesWork) {
        true},
       // Each child ends long before the next look at the processes: its work
       // is seen only through the parent's count of its waited-for children.
-      {"spins in children that live 20 ms each, one every 0.2 s",
+      // They come about once a second, so that the parent's own work of
+      // starting each (some milliseconds in the checked build) stays far
+      // below the threshold too.
+      {"spins in children that live 60 ms each, one every 1.3 s",
        [] {
-         for (int i = 0; i < int(1.5 * kMidPatience / 0.2); ++i) {
-           usleep(200000);
-           StartAndWait([] { SpinUntil(0.02); });
+         for (int i = 0; i * 1.3 < 1.5 * kChildrenPatience; ++i) {
+           usleep(1300000);
+           StartAndWait([] { SpinUntil(0.06); });
          }
        },
-       true, kMidPatience},
+       true, kChildrenPatience},
       {"wakes twice a second to work 25 ms (about 5 % of a core)",
        [] { RestAndWork(int(1.5 * kMidPatience / 0.5), 0.5, 0.025); }, true, kMidPatience},
       {"wakes twice a second to work 2 ms (about 0.4 % of a core, twice an idle program's "
