@@ -39,7 +39,7 @@ rest() {
   read -r -t "$1" -u "$rest_fd" _
   :
 }
-# spin [TICKS]: keeps a core busy until this process has used TICKS clock
+# spin TICKS: keeps a core busy until this process has used TICKS clock
 # ticks of processor time of its own in all.
 spin() {
   while process_stat $BASHPID && [ "$stat_own" -lt "$1" ]; do :; done
