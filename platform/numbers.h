@@ -41,7 +41,7 @@ std::string NumberDigitsText(const std::string& digits, int exponent);
 // The text of a computed number: rounded to single precision first.
 std::string PfSTR248(double v);
 // The parts of the number a text begins with, as the runtime reads it:
-// blanks, a sign, digits, a point and digits (at least one digit in all),
+// spaces, a sign, digits, a point and digits (at least one digit in all),
 // then an exponent, "E" or "e" with a sign and digits. What follows is not
 // read.
 struct NumberTextParts {

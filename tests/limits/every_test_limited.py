@@ -13,6 +13,28 @@ import subprocess
 import sys
 
 
+def limit_fault(test, limit):
+    """What is wrong with the test's time limit, or None."""
+    limits = [p["value"] for p in test.get("properties", []) if p["name"] == "TIMEOUT"]
+    if not limits or float(limits[0]) <= 0:
+        return f"{test['name']} has no time limit"
+    if float(limits[0]) != limit:
+        return (f"{test['name']} has a time limit of {float(limits[0]):g} s, "
+                f"not the one for all, {limit:g} s")
+    return None
+
+
+def readme_fault(readme, limit):
+    """What is wrong with the limit the README names, or None."""
+    with open(readme, encoding="utf-8") as text:
+        named = re.search(r"one for all: (\d+) s", text.read())
+    if not named:
+        return f"{readme} does not name the limit (\"one for all: N s\")"
+    if float(named.group(1)) != limit:
+        return f"{readme} names a limit of {named.group(1)} s, not {limit:g} s"
+    return None
+
+
 def main():
     if len(sys.argv) != 4:
         print(__doc__.strip(), file=sys.stderr)
@@ -22,24 +44,14 @@ def main():
         ["ctest", "--test-dir", build, "--show-only=json-v1"],
         capture_output=True, text=True, check=True)
     tests = json.loads(listing.stdout)["tests"]
-    failures = []
-    for test in tests:
-        limits = [p["value"] for p in test.get("properties", []) if p["name"] == "TIMEOUT"]
-        if not limits or float(limits[0]) <= 0:
-            failures.append(f"{test['name']} has no time limit")
-        elif float(limits[0]) != limit:
-            failures.append(f"{test['name']} has a time limit of {float(limits[0]):g} s, "
-                            f"not the one for all, {limit:g} s")
-    with open(readme, encoding="utf-8") as text:
-        named = re.search(r"one for all: (\d+) s", text.read())
-    if not named:
-        failures.append(f"{readme} does not name the limit (\"one for all: N s\")")
-    elif float(named.group(1)) != limit:
-        failures.append(f"{readme} names a limit of {named.group(1)} s, not {limit:g} s")
+    faults = [fault for fault in (limit_fault(test, limit) for test in tests) if fault]
+    failures = faults + [fault for fault in [readme_fault(readme, limit)] if fault]
+    if not tests:
+        failures.append(f"ctest lists no tests in {build}")
     for failure in failures:
         print(f"FAIL {failure}")
-    print(f"{len(tests)} tests, each limited to {limit:g} s: {len(failures)} failures")
-    return 1 if failures or not tests else 0
+    print(f"{len(tests)} tests, {len(faults)} without the one time limit of {limit:g} s")
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":

@@ -35,7 +35,7 @@ TEST(NumberText, WritesBlankOrSignAndNoLeadingZero) {
   EXPECT_EQ(PfSTR248(-2.3 + 1.5), "-.8");
 }
 
-// The grammar: blanks, a sign ("-" or "+"), digits, a point and digits,
+// The grammar: spaces, a sign ("-" or "+"), digits, a point and digits,
 // then an exponent ("E" or "e", a sign and digits); what follows is not
 // read, nor is a sign or an "E" that nothing read follows.
 TEST(NumberText, ValReadsTheNumberTheTextBeginsWith) {

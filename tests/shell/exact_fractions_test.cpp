@@ -61,7 +61,7 @@ TEST(ExactFractions, EntriesReadAsTheFieldReadsThem) {
 }
 
 // The exact value of a text and the runtime's, each the value written here:
-// the number the text begins with, read by one grammar (blanks, a sign "-"
+// the number the text begins with, read by one grammar (spaces, a sign "-"
 // or "+", digits, a point and digits, then "E" or "e", a sign and digits;
 // a sign or an "E" that nothing read follows ends the number).
 TEST(ExactFractions, TextsReadAsTheRuntimeReadsThem) {

@@ -1,12 +1,13 @@
 // The tests' one wait goes on for as long as the test's processes work, and
 // gives up once they have done next to nothing for its patience (shortened
-// here to a few seconds).
+// here to a few seconds). Every process a case waits for ends on its own
+// after a while, so that a wait that goes on where it should give up fails
+// the case instead of holding it until the test's time limit.
 #include "bounded_wait.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -22,6 +23,9 @@ constexpr double kShortPatience = 2;
 // Processor time a spinner that ends uses: more than the patience, so that
 // it runs for longer than the patience whatever the machine's load.
 constexpr double kSpinSeconds = 1.5 * kShortPatience;
+// Processor time a spinner the wait must not count uses: twice as long, so
+// that a wait that counts it wrongly sees it end instead of giving up.
+constexpr double kUncountedSpinSeconds = 2 * kSpinSeconds;
 
 double Seconds(clockid_t clock) {
   timespec t;
@@ -36,12 +40,14 @@ void SpinUntil(double seconds) {
   }
 }
 
-// The processor time this process's ended and waited-for children used.
-double ChildrenSeconds() {
-  rusage usage;
-  getrusage(RUSAGE_CHILDREN, &usage);
-  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+// `times` times: sleeps `rest` seconds, then works `work` seconds of
+// processor time. It lasts at least times * rest seconds however busy the
+// machine is, and uses a share of a core of at most work / (rest + work).
+void RestAndWork(int times, double rest, double work) {
+  for (int i = 0; i < times; ++i) {
+    usleep(useconds_t(rest * 1e6));
+    SpinUntil(Seconds(CLOCK_PROCESS_CPUTIME_ID) + work);
+  }
 }
 
 // In a child process: runs `body`, then ends with status 0.
@@ -61,53 +67,83 @@ void StartAndWait(const std::function<void()>& body) {
 }
 
 TEST(BoundedWait, GoesOnWhileTheTestsProcessesWork) {
+  // The threshold: a fixture that works a few tenths of a percent of a core
+  // (more than an idle program, many clock ticks over a patience long enough)
+  // and one that works a few percent.
+  constexpr double kLongPatience = 20, kMidPatience = 5;
+  // Children that come about once a second: a patience that sees several.
+  constexpr double kChildrenPatience = 10;
   struct Case {
     const char* what;
-    std::function<void()> body;  // the process the test waits for
+    std::function<void()> body;  // the process the test waits for; it ends on its own
     bool ends;                   // the wait sees it end; else it gives up
-    bool stopped = false;        // the test stops it (SIGSTOP)
-    bool aside = false;          // WAIT_TREE_ASIDE names it
+    double patience = kShortPatience;
+    bool stopped = false;  // the test stops it (SIGSTOP), and lets it go on later
+    bool aside = false;    // WAIT_TREE_ASIDE names it
   };
+  // A fixture the wait must give up on lasts this many patiences.
+  constexpr double kOutlasts = 3;
   const Case cases[] = {
       {"spins itself", [] { SpinUntil(kSpinSeconds); }, true},
       {"spins in a child it waits for", [] { StartAndWait([] { SpinUntil(kSpinSeconds); }); },
        true},
-      {"spins in short-lived children, one after the other",
+      // Each child ends long before the next look at the processes: its work
+      // is seen only through the parent's count of its waited-for children.
+      // They come about once a second, so that the parent's own work of
+      // starting each (some milliseconds in the checked build) stays far
+      // below the threshold too.
+      {"spins in children that live 60 ms each, one every 1.3 s",
        [] {
-         while (ChildrenSeconds() < kSpinSeconds) StartAndWait([] { SpinUntil(0.05); });
-       },
-       true},
-      {"sleeps", [] { pause(); }, false},
-      {"wakes twice a second to work a millisecond, as an idle program's blink does",
-       [] {
-         for (;;) {
-           usleep(500000);
-           SpinUntil(Seconds(CLOCK_PROCESS_CPUTIME_ID) + 0.001);
+         for (int i = 0; i * 1.3 < 1.5 * kChildrenPatience; ++i) {
+           usleep(1300000);
+           StartAndWait([] { SpinUntil(0.06); });
          }
        },
-       false},
-      {"spins, stopped by the test", [] { SpinUntil(1e9); }, false, true},
-      {"spins, set aside as the X server is", [] { SpinUntil(1e9); }, false, false, true},
+       true, kChildrenPatience},
+      {"wakes twice a second to work 25 ms (about 5 % of a core)",
+       [] { RestAndWork(int(1.5 * kMidPatience / 0.5), 0.5, 0.025); }, true, kMidPatience},
+      {"wakes twice a second to work 2 ms (about 0.4 % of a core, twice an idle program's "
+       "blink)",
+       [] { RestAndWork(int(kOutlasts * kLongPatience / 0.5), 0.5, 0.002); }, false, kLongPatience},
+      {"sleeps", [] { usleep(useconds_t(kOutlasts * kShortPatience * 1e6)); }, false},
+      {"spins, stopped by the test", [] { SpinUntil(kSpinSeconds); }, false, kShortPatience, true},
+      {"spins, set aside as the X server is", [] { SpinUntil(kUncountedSpinSeconds); }, false,
+       kShortPatience, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const pid_t child = Start(c.body);
+    // The fixture and its children in a process group of their own, so
+    // that all of them can be ended at once.
+    const pid_t child = Start([&] {
+      setpgid(0, 0);
+      c.body();
+    });
     ASSERT_GT(child, 0);
+    setpgid(child, child);
+    pid_t waker = 0;
     if (c.stopped) {
       kill(child, SIGSTOP);
       int status = 0;
       ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
       ASSERT_TRUE(WIFSTOPPED(status));
+      // Lets it go on long after the wait should have given up.
+      waker = Start([&] {
+        usleep(useconds_t(kOutlasts * c.patience * 1e6));
+        kill(child, SIGCONT);
+      });
     }
     if (c.aside) setenv("WAIT_TREE_ASIDE", std::to_string(child).c_str(), 1);
     const bool ended = WaitUntil(
         std::string("the fixture that ") + c.what + " to end",
-        [&] { return waitpid(child, nullptr, WNOHANG) == child; }, 0.001, kShortPatience);
+        [&] { return waitpid(child, nullptr, WNOHANG) == child; }, 0.001, c.patience);
     unsetenv("WAIT_TREE_ASIDE");
     EXPECT_EQ(ended, c.ends);
+    if (waker) {
+      kill(waker, SIGKILL);
+      waitpid(waker, nullptr, 0);
+    }
     if (!ended) {
-      kill(child, SIGKILL);
-      kill(child, SIGCONT);
+      kill(-child, SIGKILL);
       waitpid(child, nullptr, 0);
     }
   }
@@ -126,7 +162,7 @@ TEST(BoundedWait, CountsTheWorkUnderTheRootTheEnvironmentNames) {
     // The spinner holds the pipe's writing end until it ends.
     const pid_t spinner = Start([&] {
       close(ends[0]);
-      SpinUntil(named ? kSpinSeconds : 1e9);
+      SpinUntil(named ? kSpinSeconds : kUncountedSpinSeconds);
     });
     close(ends[1]);
     if (named) setenv("WAIT_TREE_ROOT", std::to_string(getpid()).c_str(), 1);

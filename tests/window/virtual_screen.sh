@@ -16,6 +16,23 @@ clock_ticks=$(getconf CLK_TCK)
 export WAIT_TREE_ROOT=$$
 export WAIT_TREE_ASIDE=""
 
+# process_stat PID: what /proc says of the process, in stat_parent (its
+# parent's number), stat_own (the processor time it used itself, in clock
+# ticks), stat_children (that of its ended children it waited for) and
+# stat_start (when it started, in clock ticks after boot: with its number,
+# who it is); false when there is no such process.
+process_stat() {
+  local IFS=$' \t\n' line
+  { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
+  # Fields 4, 14 and 15, 16 and 17, and 22, after the command's name in
+  # brackets (which may hold blanks and brackets itself).
+  local -a fields=(${line##*) })
+  stat_parent=${fields[1]}
+  stat_own=$((fields[11] + fields[12]))
+  stat_children=$((fields[13] + fields[14]))
+  stat_start=${fields[19]}
+}
+
 # tree_look: the clock ticks of processor time the test's processes used
 # since the last look, in tree_used: what went on in those counted both
 # times, all of a process counted for the first time (it started since);
@@ -25,18 +42,13 @@ declare -gA tree_counted=()
 tree_look() {
   local IFS=$' \t\n'
   local -A parent=() work=() inside=([$WAIT_TREE_ROOT]=1) left_out=()
-  local file line key pid p verdict rest
-  local -a fields path
-  # Fields 4 (the parent), 14 to 17 (processor time, its own and its
-  # waited-for children's) and 22 (the start time), after the command's
-  # name in brackets.
-  for file in /proc/[0-9]*/stat; do
-    { read -r line <"$file"; } 2>/dev/null || continue
-    pid=${line%% *}
-    rest=${line##*) }
-    fields=($rest)
-    parent[$pid]=${fields[1]}
-    work[$pid:${fields[19]}]=$((fields[11] + fields[12] + fields[13] + fields[14]))
+  local dir key pid p verdict
+  local -a path
+  for dir in /proc/[0-9]*; do
+    pid=${dir#/proc/}
+    process_stat "$pid" || continue
+    parent[$pid]=$stat_parent
+    work[$pid:$stat_start]=$((stat_own + stat_children))
   done
   # This shell and its parents up to the root, and the processes set aside.
   for ((p = BASHPID; p > 1; p = ${parent[$p]:-0})); do

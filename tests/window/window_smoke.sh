@@ -77,9 +77,16 @@ expect_end() {
   fi
 }
 
-# cpu_ticks PID: the processor time the process used so far, in clock ticks.
-cpu_ticks() {
-  awk '{print $14 + $15}' /proc/$1/stat
+# ticks_in PID SECONDS: leaves in ticks the clock ticks of processor time
+# the process used itself over that many seconds (0, and false, when it is
+# gone by then).
+ticks_in() {
+  ticks=0
+  process_stat $1 || return 1
+  local before=$stat_own
+  sleep $2
+  process_stat $1 || return 1
+  ticks=$((stat_own - before))
 }
 
 # settled PID: waits until the program's start-up work is done (it readies
@@ -91,10 +98,7 @@ settled() {
 # still_for_half_a_second PID: the process's processor time stands still
 # over half a second.
 still_for_half_a_second() {
-  local before
-  before=$(cpu_ticks $1)
-  sleep 0.5
-  [ "$(cpu_ticks $1)" = "$before" ]
+  { ticks_in $1 0.5 && [ $ticks -eq 0 ]; } || gone $1
 }
 
 # at_menu PROGRAM PID WINDOW: waits until the program's menu waits for a
@@ -136,35 +140,27 @@ run() {
               # counted in the program's own processor time, which a busy
               # machine does not stretch. Start-up's work is left out.
               settled $pid
-              local hz before after
-              hz=$(getconf CLK_TCK)
-              before=$(cpu_ticks $pid)
-              sleep 3
-              after=$(cpu_ticks $pid)
-              if [ $((after - before)) -gt $((hz * 3 / 20)) ]; then
-                echo "FAIL $program: busy while idle ($((after - before)) ticks in 3 s)"
+              ticks_in $pid 3
+              if [ $ticks -gt $((clock_ticks * 3 / 20)) ]; then
+                echo "FAIL $program: busy while idle ($ticks ticks in 3 s)"
                 failures=$((failures + 1))
               fi
               xdotool windowfocus --sync "$window" 2>/dev/null
               xdotool type --delay 50 "${action#idle:}"
               xdotool key Return ;;
       look:*) # The menu's cursor blinks and nothing else changes; the idle
-              # program takes well under 1 % of a core over 20 s (the blink
+              # program takes no more than 1 % of a core over 20 s (the blink
               # wakes it twice a second); a resized window shows the whole
               # page; then the keys.
               "$bin_dir/../tests/window_look" blink "$window" || {
                 echo "FAIL $program: the cursor does not blink as it should"
                 failures=$((failures + 1))
               }
-              local hz before after
-              hz=$(getconf CLK_TCK)
               settled $pid
-              before=$(cpu_ticks $pid)
-              sleep 20
-              after=$(cpu_ticks $pid)
-              echo "idle at the menu: $((after - before)) ticks of $((hz * 20)) in 20 s" \
-                   "($(awk "BEGIN {printf \"%.2f\", 100 * $((after - before)) / ($hz * 20)}") % of a core)"
-              if [ $((after - before)) -gt $((hz * 20 / 100)) ]; then
+              ticks_in $pid 20
+              echo "idle at the menu: $ticks ticks of $((clock_ticks * 20)) in 20 s" \
+                   "($(awk "BEGIN {printf \"%.2f\", 100 * $ticks / ($clock_ticks * 20)}") % of a core)"
+              if [ $ticks -gt $((clock_ticks * 20 / 100)) ]; then
                 echo "FAIL $program: busy while idle"
                 failures=$((failures + 1))
               fi
