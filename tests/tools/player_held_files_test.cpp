@@ -7,16 +7,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "held_player.h"
 #include "player_command.h"
 #include "test_files.h"
 
@@ -24,46 +23,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The lines strace wrote of the calls it followed, but its notes ("---",
-// "+++").
-std::vector<std::string> CallLines(const std::string& trace) {
-  std::vector<std::string> lines;
-  std::istringstream in(ReadFile(trace));
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.rfind("---", 0) != 0 && line.rfind("+++", 0) != 0) {
-      lines.push_back(line);
-    }
-  }
-  return lines;
-}
+// Where a case stops the player: after the call (of the calls followed)
+// that this picks, by its place in the calls of a run that was not stopped;
+// calls.size() when there is none.
+using StopAt = std::function<size_t(const std::vector<Call>& calls)>;
 
-// The call a line is of: "renameat2" of "renameat2(3, ...) = 0".
-std::string CallOf(const std::string& line) {
-  return line.substr(0, line.find('('));
-}
-
-// Where a case stops the player: after the line (of the calls followed)
-// that this picks, by its place in the lines of a run that was not stopped;
-// lines.size() when there is none.
-using StopAt = std::function<size_t(const std::vector<std::string>& lines)>;
-
-// The first line that holds `text`.
+// The first call whose line holds `text`.
 StopAt First(const std::string& text) {
-  return [text](const std::vector<std::string>& lines) {
-    for (size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i].find(text) != std::string::npos) return i;
+  return [text](const std::vector<Call>& calls) {
+    for (size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i].line.find(text) != std::string::npos) return i;
     }
-    return lines.size();
+    return calls.size();
   };
 }
 
-// The line just before the first of the call `call`.
+// The call just before the first of the call `call`.
 StopAt JustBeforeFirst(const std::string& call) {
-  return [call](const std::vector<std::string>& lines) {
-    for (size_t i = 1; i < lines.size(); ++i) {
-      if (CallOf(lines[i]) == call) return i - 1;
+  return [call](const std::vector<Call>& calls) {
+    for (size_t i = 1; i < calls.size(); ++i) {
+      if (calls[i].name == call) return i - 1;
     }
-    return lines.size();
+    return calls.size();
   };
 }
 
@@ -105,19 +86,15 @@ class PlayerHeld : public PlayerCommand {
     ASSERT_EQ(std::system(("cd " + ShellQuoted(folder()) + " && " + c.setup).c_str()), 0);
   }
 
-  // The shell command that runs the player on `c` under strace, its trace
-  // to `trace`, with `inject` ("" for none). (The leak checker of the
-  // checked build cannot work under a tracer.)
-  std::string Traced(const Held& c, const std::string& trace, const std::string& inject) {
-    std::string command = "cd " + ShellQuoted(folder()) +
-                          " && ASAN_OPTIONS=detect_leaks=0 exec strace -qq -o " +
-                          ShellQuoted(trace) + " -e trace=" + c.calls + " " + inject;
+  // The player on `c` under strace, in the case's folder.
+  Traced Run(const Held& c) const {
+    Traced run{c.args,        folder(),      dir_ + "/trace",
+               dir_ + "/out", dir_ + "/err", {"-e", "trace=" + c.calls}};
     for (const std::string& path : c.traced) {
-      command += " -P " + ShellQuoted(path == "." ? folder() : folder() + "/" + path);
+      run.strace_options.insert(run.strace_options.end(),
+                                {"-P", path == "." ? folder() : folder() + "/" + path});
     }
-    command += " " PLAYER_PATH;
-    for (const std::string& a : c.args) command += " " + ShellQuoted(a);
-    return command + " >" + ShellQuoted(dir_ + "/out") + " 2>" + ShellQuoted(dir_ + "/err");
+    return run;
   }
 
   // The player on `c`, stopped as the case says, the files changed and the
@@ -126,47 +103,26 @@ class PlayerHeld : public PlayerCommand {
     // A run not stopped, with the same files, shows which call it is and
     // how many of that call come before it.
     SetUpFolder(c);
-    const std::string trace = dir_ + "/trace";
-    std::system(Traced(c, trace, "").c_str());
-    const std::vector<std::string> lines = CallLines(trace);
-    const size_t at = c.stop(lines);
-    EXPECT_LT(at, lines.size()) << "no line to stop after, of " << lines.size();
-    if (at >= lines.size()) return -1;
-    const std::string call = CallOf(lines[at]);
-    int nth = 0;
-    for (size_t i = 0; i <= at; ++i) nth += CallOf(lines[i]) == call;
+    const Traced run = Run(c);
+    HeldPlayer(run).Ended();
+    const std::vector<Call> calls = CallsOf(ReadFile(run.trace));
+    const size_t at = c.stop(calls);
+    EXPECT_LT(at, calls.size()) << "no call to stop after, of " << calls.size();
+    if (at >= calls.size()) return -1;
 
     SetUpFolder(c);
-    const std::string inject = "-e inject=" + call + ":signal=SIGSTOP:when=" + std::to_string(nth);
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      setpgid(0, 0);
-      execl("/bin/sh", "sh", "-c", Traced(c, trace, inject).c_str(), nullptr);
-      _exit(127);
-    }
-    setpgid(child, child);
-    bool ended = false;
-    const bool stopped = WaitUntil("the player to stop after " + lines[at], [&] {
-      ended = waitpid(child, nullptr, WNOHANG) == child;
-      return ended || ReadFile(trace).find("--- stopped by SIGSTOP") != std::string::npos;
-    });
-    if (!stopped || ended) {
-      ADD_FAILURE() << "the player did not stop after " << lines[at];
-      if (!ended) kill(-child, SIGKILL);
-      if (!ended) waitpid(child, nullptr, 0);
+    HeldPlayer player(run, calls[at]);
+    if (!player.WaitHeld()) {
+      ADD_FAILURE() << "the player did not stop after " << calls[at].line;
       return -1;
     }
     EXPECT_EQ(std::system(("cd " + ShellQuoted(folder()) + " && " + c.change).c_str()), 0);
     if (c.signal) {
-      // The player is strace's child.
-      const std::string task = "/proc/" + std::to_string(child) + "/task/" + std::to_string(child);
-      const pid_t player = std::atoi(ReadFile(task + "/children").c_str());
-      EXPECT_GT(player, 0);
-      if (player > 0) kill(player, c.signal);
+      const pid_t pid = player.Player();
+      EXPECT_GT(pid, 0);
+      if (pid > 0) kill(pid, c.signal);
     }
-    kill(-child, SIGCONT);
-    return WaitFor(child);
+    return player.GoOn();
   }
 };
 

@@ -28,7 +28,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,8 +41,8 @@
 #include <string>
 #include <vector>
 
-#include "bounded_wait.h"
 #include "frame_names.h"
+#include "held_player.h"
 #include "player_command.h"
 #include "test_files.h"
 
@@ -75,20 +74,6 @@ const std::set<std::string> kQuietCalls = {"brk",
                                            "clock_gettime",
                                            "sched_yield"};
 
-// One call of a traced run.
-struct Call {
-  std::string name;
-  std::string line;    // as strace wrote it, the random parts masked
-  int occurrence = 0;  // among the run's calls of that name, from 1
-};
-
-// strace's line with what differs from run to run masked: the random part
-// of a temporary's name, addresses.
-std::string Masked(const std::string& line) {
-  static const std::regex temporary("player-[0-9]+-[A-Za-z0-9]{6}"), address("0x[0-9a-f]+");
-  return std::regex_replace(std::regex_replace(line, temporary, "player-*"), address, "0x?");
-}
-
 // A call's line as two runs that reached it alike both show it: what the
 // system reports in a structure (free blocks, sizes), bytes that are no
 // name (the addresses the checked build's memory checks write to a pipe)
@@ -107,21 +92,6 @@ std::string Comparable(const std::string& line) {
     shown = std::regex_replace(shown, innermost, "<>");
   }
   return shown;
-}
-
-// The calls of a trace that strace wrote of one process, in order.
-std::vector<Call> CallsOf(const std::string& trace) {
-  std::vector<Call> calls;
-  std::map<std::string, int> seen;
-  std::istringstream in(trace);
-  std::string line;
-  static const std::regex call("^([a-z0-9_]+)\\(.*");
-  while (std::getline(in, line)) {
-    std::smatch match;
-    if (!std::regex_match(line, match, call)) continue;
-    calls.push_back({match[1], Masked(line), ++seen[match[1]]});
-  }
-  return calls;
 }
 
 // Whether `line` names the path `path` or a path below it.
@@ -286,33 +256,11 @@ bool WholeTable() {
   return sweep && std::string(sweep) == "all";
 }
 
-// A run of the player under strace.
+// A run of the player under strace, ended.
 struct TracedRun {
-  pid_t strace = -1;
-  int status = -1;  // strace's wait status, the player's ending
+  int status = -1;  // the player's wait status
   std::string out, err, trace;
 };
-
-// The player's process number, strace's only child.
-pid_t TracedPlayer(pid_t strace) {
-  const std::string s = std::to_string(strace);
-  std::istringstream children(ReadFile("/proc/" + s + "/task/" + s + "/children"));
-  pid_t player = -1;
-  children >> player;
-  return player;
-}
-
-// Whether the trace ends with strace's word that the player stopped.
-bool HeldNow(const std::string& trace) {
-  std::ifstream in(trace, std::ios::binary | std::ios::ate);
-  const std::string stopped = "--- stopped by SIGSTOP ---\n";
-  const std::streamoff size = in.tellg();
-  if (size < std::streamoff(stopped.size())) return false;
-  in.seekg(size - std::streamoff(stopped.size()));
-  std::string tail(stopped.size(), '\0');
-  in.read(tail.data(), std::streamsize(tail.size()));
-  return tail == stopped;
-}
 
 class PlayerSweep : public PlayerCommand, public ::testing::WithParamInterface<Change> {
  protected:
@@ -323,30 +271,16 @@ class PlayerSweep : public PlayerCommand, public ::testing::WithParamInterface<C
     trace_ = dir_ + "/trace";
   }
 
-  std::vector<std::string> Args() const {
+  // The player on the test's tree under strace, every call followed.
+  Traced Run() const {
     const std::string picture = GetParam().picture_by_link ? "/p.png" : "/a/out.png";
-    return {"almeno", "@" + tree_ + "/keys", tree_ + picture, "--log",   tree_ + "/l/out.log",
-            "--each", tree_ + "/fr",         "--time",        "12:00:00"};
-  }
-
-  // Starts strace on the player on Args(), with `inject` (strace's -e
-  // inject=, when not empty), in a process group of its own, so that nothing
-  // that happens to the test's group wakes the player while it is held.
-  pid_t StartTraced(const std::string& inject) const {
-    std::vector<std::string> strace = {"strace", "-qq", "-o", trace_};
-    if (!inject.empty()) strace.insert(strace.end(), {"-e", "inject=" + inject});
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      setpgid(0, 0);
-      AsATerminalStartsIt(dir_ + "/out", dir_ + "/err");
-      // The leak checker of the checked build cannot work under a tracer.
-      const char* options = std::getenv("ASAN_OPTIONS");
-      const std::string before = options && *options ? std::string(options) + ":" : "";
-      setenv("ASAN_OPTIONS", (before + "detect_leaks=0").c_str(), 1);
-      ExecPlayer(Args(), strace);
-    }
-    return child;
+    return {{"almeno", "@" + tree_ + "/keys", tree_ + picture, "--log", tree_ + "/l/out.log",
+             "--each", tree_ + "/fr", "--time", "12:00:00"},
+            "",
+            trace_,
+            dir_ + "/out",
+            dir_ + "/err",
+            {}};
   }
 
   // `text` with the test's tree shown as "w".
@@ -368,28 +302,14 @@ class PlayerSweep : public PlayerCommand, public ::testing::WithParamInterface<C
     size_t before = at - 1;
     while (before > 0 && kQuietCalls.count(calls[before].name)) --before;
     MakeTree(tree_);
-    const pid_t strace = StartTraced(
-        calls[before].name + ":signal=SIGSTOP:when=" + std::to_string(calls[before].occurrence));
-    bool ended = false;
-    int status = -1;
-    const bool held = WaitUntil("the player to be held", [&] {
-      ended = waitpid(strace, &status, WNOHANG) == strace;
-      return ended || HeldNow(trace_);
-    });
-    if (!held) {
-      kill(-strace, SIGKILL);
-      waitpid(strace, nullptr, 0);
-    }
-    if (!held || ended) return "FAULT: never held (" + Describe(status) + ")";
+    HeldPlayer player(Run(), calls[before]);
+    if (!player.WaitHeld()) return "FAULT: never held (" + Describe(player.Ended()) + ")";
     const std::vector<Call> so_far = CallsOf(ReadFile(trace_));
     const bool there = !so_far.empty() &&
                        Comparable(so_far.back().line) == Comparable(calls[before].line) &&
                        so_far.back().occurrence == calls[before].occurrence;
     if (there) GetParam().make(tree_);
-    const pid_t player = TracedPlayer(strace);
-    if (player > 0) kill(player, SIGCONT);
-    TracedRun run = Ended(strace);
-    if (run.status == -1 && player > 0) kill(player, SIGKILL);
+    TracedRun run = Ended(player.GoOn());
     run.err = Shown(run.err);
     if (!there) {
       return "FAULT: held elsewhere, after " +
@@ -398,14 +318,9 @@ class PlayerSweep : public PlayerCommand, public ::testing::WithParamInterface<C
     return judged(run);
   }
 
-  TracedRun Ended(pid_t strace) const {
-    TracedRun run;
-    run.strace = strace;
-    run.status = WaitFor(strace);
-    run.out = ReadFile(dir_ + "/out");
-    run.err = ReadFile(dir_ + "/err");
-    run.trace = ReadFile(trace_);
-    return run;
+  // The run that ended with the wait status `status`.
+  TracedRun Ended(int status) const {
+    return {status, ReadFile(dir_ + "/out"), ReadFile(dir_ + "/err"), ReadFile(trace_)};
   }
 
   std::string tree_, model_, trace_;
@@ -572,7 +487,7 @@ TEST_P(PlayerSweep, EndsWellOrLeavesEveryFileAsItWas) {
   // A run without a hold: its trace lists the calls, its files are the new
   // ones every run that ends well writes.
   MakeTree(tree_);
-  const TracedRun first = Ended(StartTraced(""));
+  const TracedRun first = Ended(HeldPlayer(Run()).Ended());
   ASSERT_TRUE(WIFEXITED(first.status) && WEXITSTATUS(first.status) == 0)
       << Describe(first.status) << ": " << first.err;
   ASSERT_EQ(first.out, "script used up\n");
