@@ -20,8 +20,11 @@
 //
 // The whole table (every change at every call) runs when the environment
 // has PLAYER_SWEEP=all. The suite runs the calls of the run's end for one
-// change of each kind, and the calls of the start too for one of them,
-// which keeps each case to a few minutes in the checked build.
+// change of each kind, and the calls of the start too for one of them. A
+// case then takes under a minute in the normal build and a few minutes in
+// the checked build on a quiet machine; on a loaded one a case of the
+// checked build takes up to about 20 minutes (at fourteen times the cores'
+// load, see the README).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
