@@ -2,6 +2,13 @@
 // at one moment, or what a descriptor holds. Comparing these, rather than
 // paths, tells whether two names are one file, and whether a name still
 // holds the file a program made.
+//
+// An inode number says which file it is only while that file is held open
+// (or has a name that cannot go meanwhile): once a file is closed and
+// removed, the system gives its number to the next file made on that
+// filesystem, which would then pass for it. A file that must be known again
+// after it was closed (a frame, written and let go) carries a stamp as
+// well: when it was made, which a file made later cannot share.
 #pragma once
 
 #include <fcntl.h>
@@ -12,10 +19,17 @@
 struct FileId {
   dev_t device = 0;
   ino_t inode = 0;
+  // For a file known again after it was closed: its birth time where the
+  // filesystem keeps one, else its change time, in nanoseconds; 0 where
+  // none was noted (a file held open, or one only compared with another).
+  long long stamp = 0;
 
   // No file has inode 0: an id that is not known.
   bool known() const { return inode != 0; }
-  bool operator==(const FileId&) const = default;
+  // One file: the same device and inode. (The stamp is NameHolds'.)
+  bool operator==(const FileId& other) const {
+    return device == other.device && inode == other.inode;
+  }
 };
 
 inline FileId IdOf(const struct stat& st) {
@@ -28,6 +42,12 @@ inline FileId IdOfDescriptor(int fd) {
   return fstat(fd, &st) == 0 ? IdOf(st) : FileId{};
 }
 
+// The file open as `fd` with its stamp, taken as it stands now: its birth
+// time, or its change time where the filesystem keeps no birth time (then
+// taken after the last write, link or change of mode, each of which moves
+// it). Not known when it cannot be looked at.
+FileId StampedIdOfDescriptor(int fd);
+
 // What `path` leads to now, its links followed: not known when it leads
 // nowhere (errno says why).
 inline FileId IdOfPath(const std::string& path) {
@@ -36,9 +56,7 @@ inline FileId IdOfPath(const std::string& path) {
 }
 
 // Whether the name `name` in the folder open as `folder_fd` holds the file
-// `id` (itself, not a link to it). Safe in a signal handler: one fstatat.
-inline bool NameHolds(int folder_fd, const char* name, const FileId& id) {
-  struct stat st;
-  return id.known() && fstatat(folder_fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-         st.st_dev == id.device && st.st_ino == id.inode;
-}
+// `id` (itself, not a link to it): the same device and inode, and the same
+// stamp where `id` has one. A name that cannot be looked at holds none.
+// Safe in a signal handler: one statx.
+bool NameHolds(int folder_fd, const char* name, const FileId& id);

@@ -44,13 +44,16 @@ FolderLocks::FolderLocks(const std::vector<FolderToLock>& folders) {
     if (i > 0 && std::get<0>(order[i - 1]) == device && std::get<1>(order[i - 1]) == inode) {
       continue;
     }
+    // A lock that cannot be taken (no descriptor left, the folder no
+    // longer readable) is never passed over: the other programs would not
+    // wait for this one.
     const int lock = openat(folder->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock < 0) continue;
-    if (!Take(lock, folder->name)) {
-      close(lock);
+    const int error = lock < 0 ? errno : Take(lock, folder->name);
+    if (error) {
+      if (lock >= 0) close(lock);
       for (int held : locked_) close(held);
       locked_.clear();
-      error_ = kFolderStayedLocked;
+      error_ = error;
       stayed_locked_ = size_t(folder - folders.data());
       return;
     }
@@ -58,7 +61,7 @@ FolderLocks::FolderLocks(const std::vector<FolderToLock>& folders) {
   }
 }
 
-bool FolderLocks::Take(int lock, const std::string& name) {
+int FolderLocks::Take(int lock, const std::string& name) {
   timespec start{};
   clock_gettime(CLOCK_MONOTONIC, &start);
   bool said = false;
@@ -66,11 +69,12 @@ bool FolderLocks::Take(int lock, const std::string& name) {
   // lets the lock go within moments.
   long pause_ns = 1000000;
   for (;;) {
-    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return true;
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return 0;
     // A filesystem that keeps no such locks: on without it.
-    if (errno != EWOULDBLOCK && errno != EINTR) return true;
+    if (errno == EOPNOTSUPP || errno == EINVAL) return 0;
+    if (errno != EWOULDBLOCK && errno != EINTR) return errno;
     const double waited = SecondsSince(start);
-    if (waited >= kFolderLockWaitSeconds) return false;
+    if (waited >= kFolderLockWaitSeconds) return kFolderStayedLocked;
     if (!said && waited >= kFolderLockNoticeSeconds) {
       std::fprintf(stderr,
                    "%s: waiting for the lock on the folder \"%s\", which another program "

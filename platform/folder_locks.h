@@ -36,23 +36,28 @@ struct FolderToLock {
 class FolderLocks {
  public:
   // Waits until this process holds the lock of every folder of `folders`,
-  // or until one stayed locked for kFolderLockWaitSeconds (see error()). A
-  // folder that cannot be opened for reading (no permission) is not locked.
+  // or until one stayed locked for kFolderLockWaitSeconds, or one's lock
+  // could not be taken at all (see error()).
   explicit FolderLocks(const std::vector<FolderToLock>& folders);
   // Lets them go.
   ~FolderLocks();
   FolderLocks(const FolderLocks&) = delete;
   FolderLocks& operator=(const FolderLocks&) = delete;
 
-  // 0 when every lock is held; kFolderStayedLocked when one did not come
-  // (then none is held), and the place in `folders` of its folder.
+  // 0 when every lock is held; kFolderStayedLocked when one did not come,
+  // or the error number of one that could not be taken (EMFILE: no
+  // descriptor left to take it with; EACCES: a folder this process may not
+  // read; ENOLCK), and then none is held; and the place in `folders` of its
+  // folder.
   int error() const { return error_; }
   size_t stayed_locked() const { return stayed_locked_; }
 
  private:
-  // Waits for the lock open as `lock`: true once it is held (at once on a
-  // filesystem that keeps no such locks), false after kFolderLockWaitSeconds.
-  bool Take(int lock, const std::string& name);
+  // Waits for the lock open as `lock`: 0 once it is held (at once on a
+  // filesystem that keeps no such locks), kFolderStayedLocked after
+  // kFolderLockWaitSeconds, or the error number of a lock that cannot be
+  // taken.
+  int Take(int lock, const std::string& name);
 
   std::vector<int> locked_;
   int error_ = 0;

@@ -107,7 +107,8 @@ int HeadlessBackend::WriteFrame(unsigned long long n) {
   }
   if (!unnamed_frames_) {
     // Made new, never through a link or into another's file; which file it
-    // is, is known once it is made.
+    // is, is known once it is made (and known by its device and inode alone
+    // while it is open: no other file can take its number meanwhile).
     const int error = NameFrame(n, FileId{}, [&] {
       fd = openat(frame_folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                   0666);
@@ -129,12 +130,24 @@ int HeadlessBackend::WriteFrame(unsigned long long n) {
     const FileId made = IdOfDescriptor(fd);
     error = NameFrame(n, made, [&] {
       return linkat(AT_FDCWD, self.c_str(), frame_folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0
-                 ? made
+                 ? StampedIdOfDescriptor(fd)
                  : FileId{};
     });
+  } else if (error == 0) {
+    // Written whole under its name: known by its stamp from now on, taken
+    // after the last write.
+    error = std::fflush(file) == 0 ? StampFrame(n, fd) : errno;
   }
   if (std::fclose(file) != 0 && error == 0) error = errno;
   return error;
+}
+
+int HeadlessBackend::StampFrame(unsigned long long n, int fd) {
+  const FileId stamped = StampedIdOfDescriptor(fd);
+  if (!stamped.known()) return errno;
+  EndingSignalsHeld held;
+  frame_ids_[n - 1] = stamped;
+  return 0;
 }
 
 void HeadlessBackend::AddKeys(const std::vector<std::string>& keys) {

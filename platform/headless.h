@@ -40,7 +40,9 @@ class HeadlessBackend : public Backend {
   // are one run's: scratch files (see scratch_files.h) until KeepFrames,
   // removed by a signal or a crash that ends the program, by DiscardFrames,
   // or when the backend goes; only the frames this backend made are
-  // removed, each only while its name still holds it.
+  // removed, each only while its name still holds it (its device, inode
+  // and stamp, see FileId: a file made there after the frame was removed
+  // is left alone, even where it took the frame's inode number).
   void SetFrameFolder(int folder_fd, const std::string& dir);
   void KeepFrames();
   void DiscardFrames();
@@ -78,6 +80,9 @@ class HeadlessBackend : public Backend {
   int NameFrame(unsigned long long n, const FileId& made, const std::function<FileId()>& take_name);
   // Counts frame `n`, the file `made`, among the scratch files.
   void NoteFrame(unsigned long long n, const FileId& made);
+  // Notes frame `n`, open as `fd` and written, with its stamp (see
+  // FileId), before it is closed: 0, or the error number.
+  int StampFrame(unsigned long long n, int fd);
 
   std::deque<std::string> keys_;
   std::string clock_;
@@ -86,7 +91,9 @@ class HeadlessBackend : public Backend {
   // Whether frames are made without a name first (see SetFrameFolder).
   bool unnamed_frames_ = false;
   unsigned long long frames_made_ = 0;  // the frames that took their names
-  // The file each frame is, frame n at n - 1: a frame's name is removed
+  // The file each frame is, frame n at n - 1, with its stamp once it was
+  // written (it is closed then, and its inode number alone could be
+  // another file's by the time it is looked at): a frame's name is removed
   // only while it holds that file. A signal's handler reads it too (see
   // CountScratchSeries).
   std::vector<FileId> frame_ids_;

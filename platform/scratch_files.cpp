@@ -47,6 +47,12 @@ sigset_t g_ending;
 volatile sig_atomic_t g_steps = 0;
 volatile sig_atomic_t g_first = 0;
 
+// Removes the file `name` of the folder open as `folder_fd` while that name
+// still holds the file `made` (see NameHolds): safe in a signal handler.
+RUNS_IN_SIGNAL_HANDLER void RemoveIfStillMade(int folder_fd, const char* name, const FileId& made) {
+  if (NameHolds(folder_fd, name, made)) unlinkat(folder_fd, name, 0);
+}
+
 // Ends the program as the signal `sig` would have, the scratch files
 // removed first; called by the handler or once a step is over, and safe in
 // a signal handler: it calls only sigprocmask, RemoveScratchFiles (names
@@ -60,17 +66,6 @@ volatile sig_atomic_t g_first = 0;
 // would let a second signal of the same kind end the program at once,
 // before the files are gone: the kernel resets the action before it holds
 // the signal.)
-// Removes the file `name` of the folder open as `folder_fd` while that name
-// still holds the file `made`: one fstatat and one unlinkat, safe in a
-// signal handler.
-RUNS_IN_SIGNAL_HANDLER void RemoveIfStillMade(int folder_fd, const char* name, const FileId& made) {
-  struct stat st;
-  if (made.inode != 0 && fstatat(folder_fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-      st.st_dev == made.device && st.st_ino == made.inode) {
-    unlinkat(folder_fd, name, 0);
-  }
-}
-
 [[noreturn]] RUNS_IN_SIGNAL_HANDLER void EndAs(int sig) {
   sigprocmask(SIG_BLOCK, &g_ending, nullptr);
   RemoveScratchFiles();

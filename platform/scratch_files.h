@@ -5,7 +5,8 @@
 // that end a program once ProtectScratchFiles() installed it.
 //
 // Each is kept as its folder (an open descriptor), its name in a fixed
-// buffer and the file the program made there (device and inode), and a
+// buffer and the file the program made there (see FileId: its device and inode,
+// and its stamp once it is closed), and a
 // numbered series (the frames) as its folder, a routine that names its
 // members, their count and the file each is. Removing them allocates
 // nothing and takes no lock: a member's name is written into a buffer on the

@@ -53,11 +53,15 @@ std::string TemporaryName(const std::string& beside, const std::string& unique, 
   return beside.substr(0, keep) + suffix;
 }
 
-int MakeTemporaryFile(int folder_fd, const std::string& beside, std::string* name) {
+std::string TemporaryNameIn(int folder_fd, const std::string& beside) {
   long name_max = fpathconf(folder_fd, _PC_NAME_MAX);
   if (name_max <= 0) name_max = NAME_MAX;
+  return TemporaryName(beside, UniqueCharacters(), name_max);
+}
+
+int MakeTemporaryFile(int folder_fd, const std::string& beside, std::string* name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    *name = TemporaryName(beside, UniqueCharacters(), name_max);
+    *name = TemporaryNameIn(folder_fd, beside);
     // No ending signal comes between making the file and noting it.
     EndingSignalsHeld held;
     const int fd = openat(folder_fd, name->c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

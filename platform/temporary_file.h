@@ -18,6 +18,10 @@
 // its end. `beside` is cut short only between characters (UTF-8).
 std::string TemporaryName(const std::string& beside, const std::string& unique, long name_max);
 
+// A new temporary's name beside the file `beside` of the folder open as
+// `folder_fd` (no file is made).
+std::string TemporaryNameIn(int folder_fd, const std::string& beside);
+
 // Makes a new empty temporary file (readable and writable by its owner
 // alone) beside the file `beside` of the folder open as `folder_fd`, and
 // notes it as a scratch file (see scratch_files.h) before an ending signal

@@ -123,6 +123,15 @@ int WholeFile::Open(const std::string& path) {
     Discard();
     return error;
   }
+  // In a folder whose sticky bit is set, a file that neither this process
+  // nor the folder's owner owns cannot be replaced but by root, whatever
+  // the file's own mode: refused now rather than after the run.
+  if (struct stat folder; replaced && geteuid() != 0 && fstat(folder_fd_, &folder) == 0 &&
+                          (folder.st_mode & S_ISVTX) && replaced->st_uid != geteuid() &&
+                          folder.st_uid != geteuid()) {
+    Discard();
+    return EPERM;
+  }
   name_ = target_.substr(target_.rfind('/') + 1);
   const int fd = MakeTemporaryFile(folder_fd_, name_, &temporary_);
   if (fd < 0) {
@@ -156,9 +165,16 @@ int WholeFile::OpenDescriptor(int fd) {
 int WholeFile::Finish() {
   if (!file_) return EBADF;
   int error = Flushed(file_);
-  // The mode is given after the last write: a write by any user but root
-  // clears the set-user and set-group bits.
-  if (!temporary_.empty()) fchmod(fileno(file_), mode_);
+  if (!temporary_.empty()) {
+    // The mode is given after the last write: a write by any user but root
+    // clears the set-user and set-group bits.
+    fchmod(fileno(file_), mode_);
+    // The temporary stays open until the step that takes the names is over:
+    // while it is held no other file can take its inode number, so the
+    // names are judged by the file written itself.
+    held_fd_ = fcntl(fileno(file_), F_DUPFD_CLOEXEC, 0);
+    if (held_fd_ < 0 && error == 0) error = errno;
+  }
   if (std::fclose(file_) != 0 && error == 0) error = errno;
   file_ = nullptr;
   return error;
@@ -169,137 +185,247 @@ int WholeFile::Commit() {
 }
 
 // 0 while the path that led to the file's folder when it was opened leads
-// there still; else the error number of looking it up, ENOTDIR for a file
-// in its place, or kFolderReplaced for another folder (or a link to one).
+// there still; else kFolderReplaced (the folder moved or removed, a file,
+// another folder or a link to one in its place), or the error number of
+// a path that cannot be looked up (no permission, a loop of links).
 int WholeFile::FolderStillReached() const {
   struct stat now, held;
-  if (stat(folder_path_.c_str(), &now) != 0) return errno;
-  if (!S_ISDIR(now.st_mode)) return ENOTDIR;
+  if (stat(folder_path_.c_str(), &now) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? kFolderReplaced : errno;
+  }
+  if (!S_ISDIR(now.st_mode)) return kFolderReplaced;
   if (fstat(folder_fd_, &held) != 0) return errno;
   return IdOf(now) == IdOf(held) ? 0 : kFolderReplaced;
 }
 
 // 0 while the path given, followed afresh with its links, leads to the
-// file written; else as FolderStillReached, or the error number of looking
-// the path up, or kPathChanged.
+// file written (held open, so no other file passes for it); else as
+// FolderStillReached, or kPathChanged.
 int WholeFile::PathLeadsToIt() const {
   if (int error = FolderStillReached()) return error;
   const FileId now = IdOfPath(path_);
-  if (!now.known()) return errno;
+  if (!now.known()) return errno == ENOENT || errno == ENOTDIR ? kPathChanged : errno;
   return now == written_ ? 0 : kPathChanged;
+}
+
+// Holds the file that stands under the file's name now, if any (itself,
+// not followed when it is a link), so that it is known for as long as the
+// names are being taken: the new file gets the owner, group and mode it
+// has now. 0, or the error number (EISDIR for a folder in its place).
+int WholeFile::HoldOld() {
+  ReleaseOld();
+  const int fd = openat(folder_fd_, name_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? 0 : errno;
+  struct stat st;
+  const int error = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (error) {
+    close(fd);
+    return error;
+  }
+  old_fd_ = fd;
+  old_id_ = IdOf(st);
+  if (S_ISREG(st.st_mode)) fchmod(held_fd_, GiveOwner(held_fd_, &st, st.st_mode & 07777));
+  return 0;
+}
+
+void WholeFile::ReleaseOld() {
+  if (old_fd_ >= 0) close(old_fd_);
+  old_fd_ = -1;
+  old_id_ = {};
 }
 
 // The temporary takes the file's name, and the file it replaces (if any)
 // goes to a name of its own in the folder, old_, until the whole set of
 // files took their names: exchanged with the temporary where the filesystem
-// can exchange two names as one step, else moved aside first. Both names
-// are taken through the folder held open, and only while the path still
-// leads to it.
+// can exchange two names as one step, else by links (TakeNameByLinks). Both
+// names are taken through the folder held open, only while the path still
+// leads to it, and only while the temporary's name holds the file written:
+// another file put there is never taken for it. Whatever was swapped in
+// between the look and the exchange is put back.
 int WholeFile::TakeName(bool may_exchange) {
-  if (int error = FolderStillReached()) return error;
-  if (!may_exchange) return TakeNameMovingOldAside();
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    if (renameat2(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), RENAME_EXCHANGE) ==
-        0) {
-      // A folder put in the file's place meanwhile is not replaced (as a
-      // plain rename would not replace it).
-      struct stat old;
-      const bool looked = fstatat(folder_fd_, temporary_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-      if (looked && S_ISDIR(old.st_mode)) {
+  for (int look = 1; look <= kLooks; ++look) {
+    if (int error = FolderStillReached()) return error;
+    if (!NameHolds(folder_fd_, temporary_.c_str(), written_)) return kTemporaryReplaced;
+    if (int error = HoldOld()) return error;
+    if (!may_exchange) return TakeNameByLinks();
+    const bool exchange = old_fd_ >= 0;
+    const unsigned how = exchange ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+    if (renameat2(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), how) != 0) {
+      const int error = errno;
+      if (Unsupported(error)) return TakeNameByLinks();
+      ReleaseOld();
+      // The old file or the temporary gone, or a file made under the name,
+      // meanwhile: looked at again.
+      if (error == ENOENT || (!exchange && error == EEXIST)) continue;
+      return error;
+    }
+    if (!NameHolds(folder_fd_, name_.c_str(), written_)) {
+      // The temporary's name held another file by the time of the rename:
+      // that file goes back to it, and the old file to its own name.
+      if (exchange) {
         renameat2(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), RENAME_EXCHANGE);
-        return EISDIR;
+      } else {
+        renameat2(folder_fd_, name_.c_str(), folder_fd_, temporary_.c_str(), RENAME_NOREPLACE);
       }
-      taken_ = Taken::kExchanged;
-      old_ = temporary_;
-      old_id_ = looked ? IdOf(old) : FileId{};
-      // The temporary's name now holds the old file: no scratch file.
-      DropScratchFile(folder_fd_, temporary_.c_str());
-      return 0;
+      ReleaseOld();
+      return kTemporaryReplaced;
     }
-    int error = errno;
-    if (error == ENOENT) {
-      // No file of that name yet, or the temporary or the folder is gone:
-      // the rename says which.
-      if (renameat2(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), RENAME_NOREPLACE) ==
-          0) {
-        taken_ = Taken::kNew;
-        DropScratchFile(folder_fd_, temporary_.c_str());
-        return 0;
-      }
-      error = errno;
-      // Made meanwhile: exchanged the next time round.
-      if (error == EEXIST) continue;
-    }
-    if (Unsupported(error)) return TakeNameMovingOldAside();
-    return error;
+    taken_ = exchange ? Taken::kExchanged : Taken::kNew;
+    // The temporary's name holds the old file now, or nothing: no scratch
+    // file. Only while it holds the file held is that file the old one, to
+    // go once every name is taken: a file that something put there
+    // meanwhile, or under the file's name just before the exchange, is
+    // left where it is.
+    DropScratchFile(folder_fd_, temporary_.c_str());
+    if (exchange && NameHolds(folder_fd_, temporary_.c_str(), old_id_)) old_ = temporary_;
+    return 0;
   }
   return EEXIST;
 }
 
-int WholeFile::TakeNameMovingOldAside() {
-  // An empty file of a new name, that the old file then replaces.
+// Where two names cannot be exchanged: the old file takes a second name of
+// its own first, then gives up the file's name, which the temporary then
+// takes; each name by a link, which never replaces a name that something
+// else took. (A filesystem without links either, FAT, takes them by
+// renames: see TakeNameByRenames.)
+int WholeFile::TakeNameByLinks() {
+  for (int look = 1; look <= kLooks; ++look) {
+    if (int error = FolderStillReached()) return error;
+    if (!NameHolds(folder_fd_, temporary_.c_str(), written_)) return kTemporaryReplaced;
+    if (int error = HoldOld()) return error;
+    std::string aside;
+    if (old_fd_ >= 0) {
+      int error = 0;
+      do {
+        aside = TemporaryNameIn(folder_fd_, name_);
+        error = linkat(folder_fd_, name_.c_str(), folder_fd_, aside.c_str(), 0) == 0 ? 0 : errno;
+      } while (error == EEXIST);
+      if (error == EPERM || Unsupported(error)) return TakeNameByRenames();
+      if (error) {
+        ReleaseOld();
+        // Gone meanwhile: looked at again.
+        if (error == ENOENT) continue;
+        return error;
+      }
+      // The name held another file by the time it was linked: looked at
+      // again.
+      if (!NameHolds(folder_fd_, aside.c_str(), old_id_) ||
+          !NameHolds(folder_fd_, name_.c_str(), old_id_)) {
+        unlinkat(folder_fd_, aside.c_str(), 0);
+        ReleaseOld();
+        continue;
+      }
+      unlinkat(folder_fd_, name_.c_str(), 0);
+    }
+    if (linkat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), 0) != 0) {
+      const int error = errno;
+      // Taken meanwhile: the old file gets its name back where it is free.
+      if (!aside.empty() && linkat(folder_fd_, aside.c_str(), folder_fd_, name_.c_str(), 0) == 0) {
+        unlinkat(folder_fd_, aside.c_str(), 0);
+      }
+      ReleaseOld();
+      return error;
+    }
+    if (!NameHolds(folder_fd_, name_.c_str(), written_)) {
+      // The temporary's name held another file by then: it keeps the
+      // file's name no more than it took it.
+      unlinkat(folder_fd_, name_.c_str(), 0);
+      if (!aside.empty() && linkat(folder_fd_, aside.c_str(), folder_fd_, name_.c_str(), 0) == 0) {
+        unlinkat(folder_fd_, aside.c_str(), 0);
+      }
+      ReleaseOld();
+      return kTemporaryReplaced;
+    }
+    unlinkat(folder_fd_, temporary_.c_str(), 0);
+    DropScratchFile(folder_fd_, temporary_.c_str());
+    taken_ = aside.empty() ? Taken::kNew : Taken::kMovedAside;
+    old_ = aside;
+    return 0;
+  }
+  return EEXIST;
+}
+
+// Where neither exchanges nor links are there: the old file is moved aside
+// to a name of its own, then the temporary renamed to the file's name, only
+// while nothing took it (a file put there in the moment between that look
+// and the rename is replaced: no step of such a filesystem can tell).
+int WholeFile::TakeNameByRenames() {
   std::string aside;
   const int fd = MakeTemporaryFile(folder_fd_, name_, &aside);
   if (fd < 0) return errno;
   close(fd);
   DropScratchFile(folder_fd_, aside.c_str());
-  const bool moved = renameat(folder_fd_, name_.c_str(), folder_fd_, aside.c_str()) == 0;
-  if (!moved) {
-    const int error = errno;
-    unlinkat(folder_fd_, aside.c_str(), 0);
-    if (error != ENOENT) return error;
-  }
-  if (renameat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str()) != 0) {
-    const int error = errno;
+  const bool moved = old_fd_ >= 0 && NameHolds(folder_fd_, name_.c_str(), old_id_) &&
+                     renameat(folder_fd_, name_.c_str(), folder_fd_, aside.c_str()) == 0;
+  if (!moved) unlinkat(folder_fd_, aside.c_str(), 0);
+  struct stat there;
+  const bool free = fstatat(folder_fd_, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0;
+  if (!free || renameat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str()) != 0) {
+    const int error = free ? errno : EEXIST;
     if (moved) renameat(folder_fd_, aside.c_str(), folder_fd_, name_.c_str());
+    ReleaseOld();
     return error;
   }
   DropScratchFile(folder_fd_, temporary_.c_str());
   taken_ = moved ? Taken::kMovedAside : Taken::kNew;
-  if (moved) {
-    old_ = aside;
-    struct stat old;
-    old_id_ =
-        fstatat(folder_fd_, aside.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 ? IdOf(old) : FileId{};
-  }
+  if (moved) old_ = aside;
   return 0;
 }
 
 // Undoes TakeName: the old file takes its name again (or none has it), and
-// what the temporary held is a scratch file again, for Discard to remove.
-// Only while the name still holds the new file: a file that something else
-// put there meanwhile keeps the name, and the old file stays where it went.
+// the new file goes. Only while the name still holds the new file, and the
+// old file's name of its own still holds the old file: a file that
+// something else put under either name keeps it. (Where the old file is
+// gone, another program removed it: the name then holds nothing.)
 void WholeFile::GiveNameBack() {
   const bool ours = NameHolds(folder_fd_, name_.c_str(), written_);
-  switch (ours ? taken_ : Taken::kNot) {
-    case Taken::kNot:
-      break;
-    case Taken::kNew:
-      AddScratchFile(folder_fd_, temporary_.c_str(), written_);
-      if (renameat(folder_fd_, name_.c_str(), folder_fd_, temporary_.c_str()) != 0) {
+  const bool old_there = !old_.empty() && NameHolds(folder_fd_, old_.c_str(), old_id_);
+  if (ours) {
+    switch (taken_) {
+      case Taken::kNot:
+        break;
+      case Taken::kNew:
         unlinkat(folder_fd_, name_.c_str(), 0);
-      }
-      break;
-    case Taken::kExchanged:
-      AddScratchFile(folder_fd_, temporary_.c_str(), written_);
-      renameat2(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), RENAME_EXCHANGE);
-      break;
-    case Taken::kMovedAside:
-      renameat(folder_fd_, old_.c_str(), folder_fd_, name_.c_str());
-      break;
+        break;
+      case Taken::kExchanged:
+        if (!old_there ||
+            renameat2(folder_fd_, old_.c_str(), folder_fd_, name_.c_str(), RENAME_EXCHANGE) != 0) {
+          unlinkat(folder_fd_, name_.c_str(), 0);
+        } else if (NameHolds(folder_fd_, old_.c_str(), written_)) {
+          // The old file's name of its own holds the new file now.
+          unlinkat(folder_fd_, old_.c_str(), 0);
+        }
+        break;
+      case Taken::kMovedAside:
+        unlinkat(folder_fd_, name_.c_str(), 0);
+        if (old_there && linkat(folder_fd_, old_.c_str(), folder_fd_, name_.c_str(), 0) == 0) {
+          unlinkat(folder_fd_, old_.c_str(), 0);
+        } else if (old_there &&
+                   renameat2(folder_fd_, old_.c_str(), folder_fd_, name_.c_str(),
+                             RENAME_NOREPLACE) != 0 &&
+                   Unsupported(errno)) {
+          // Without links or renames that keep a name (FAT), the moment
+          // between the look and the rename is no process's to close.
+          struct stat there;
+          if (fstatat(folder_fd_, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) {
+            renameat(folder_fd_, old_.c_str(), folder_fd_, name_.c_str());
+          }
+        }
+        break;
+    }
   }
   taken_ = Taken::kNot;
   old_.clear();
-  old_id_ = {};
+  ReleaseOld();
 }
 
-// Once every file of the set took its name, the files they replaced go.
+// Once every file of the set took its name, the files they replaced go,
+// each only while its name of its own still holds it.
 void WholeFile::DropOld() {
   if (!old_.empty() && NameHolds(folder_fd_, old_.c_str(), old_id_)) {
     unlinkat(folder_fd_, old_.c_str(), 0);
   }
   old_.clear();
-  old_id_ = {};
   taken_ = Taken::kNot;
   temporary_.clear();
   Discard();
@@ -316,6 +442,11 @@ void WholeFile::Discard() {
     DropScratchFile(folder_fd_, temporary_.c_str());
     temporary_.clear();
   }
+  ReleaseOld();
+  // Let go only now: until the temporary's name was looked at, no other
+  // file could pass for it.
+  if (held_fd_ >= 0) close(held_fd_);
+  held_fd_ = -1;
   if (folder_fd_ >= 0) close(folder_fd_);
   folder_fd_ = -1;
 }
@@ -327,7 +458,7 @@ int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed, 
   for (WholeFile* file : files) {
     if (file->temporary_.empty()) continue;
     named.push_back(file);
-    folders.push_back({file->folder_fd_, FolderOf(file->target_)});
+    folders.push_back({file->folder_fd_, file->folder_path_});
   }
   if (named.empty() && !in_step) return 0;
   // Another program replacing files in these folders finishes first (an

@@ -20,13 +20,17 @@
 // The temporary is made in the folder the path leads to when the file is
 // opened, held open: it takes its name there, through that folder, and only
 // while the path still leads to it (a folder moved during the writing, or
-// another folder or a link put in its place, takes no file). Once every
-// file of a set took its name, each path is followed afresh, its links
-// too: a path that no longer leads to the new file (its folder moved or
-// replaced meanwhile, a link on the way pointed elsewhere) gives every name
-// back. A file is removed or renamed over only while its name still holds
-// the file it was (the temporary made, the old file moved aside): a name
-// that something else took meanwhile is left as it is.
+// another folder or a link put in its place, takes no file). The temporary
+// itself stays open until its name is taken and the files count as
+// written, and so does the file it replaces from the moment it is looked
+// at: while a file is held, no other can take its inode number and pass for
+// it. Once every file of a set took its name, each path is followed afresh,
+// its links too: a path that no longer leads to the new file (its folder
+// moved or replaced meanwhile, a link on the way pointed elsewhere) gives
+// every name back. A name is exchanged, linked, removed or given back only
+// while it holds the file it is meant to (the temporary written, the old
+// file): a temporary that something removed or replaced meanwhile takes no
+// name, and a name that something else took meanwhile is left as it is.
 #pragma once
 
 #include <sys/types.h>
@@ -49,6 +53,12 @@ inline constexpr const char* kFolderReplacedWhy = "its folder was moved or repla
 // its folder reached still.
 inline constexpr int kPathChanged = -3;
 inline constexpr const char* kPathChangedWhy = "its path was changed during the run";
+// The error number of a file whose temporary's name, as it is to take the
+// file's name, no longer holds the temporary written (removed, or another
+// file put in its place).
+inline constexpr int kTemporaryReplaced = -4;
+inline constexpr const char* kTemporaryReplacedWhy =
+    "its temporary file was removed or replaced during the run";
 
 class WholeFile {
  public:
@@ -61,7 +71,8 @@ class WholeFile {
   // Opens `path` for writing: 0, or the error number that says why it cannot
   // be written (an empty path: ENOENT; a folder: EISDIR; a file or folder no
   // one may write, or a folder this process may not read, whose lock it
-  // could not take: EACCES; a descriptor's name whose descriptor is not open
+  // could not take: EACCES; a file in a folder whose sticky bit keeps it to
+  // its owner: EPERM; a descriptor's name whose descriptor is not open
   // for writing: EBADF; a file whose folder takes no new file, see
   // folder_takes_no_file).
   // A file that is there is replaced by a new one with its mode, and its
@@ -69,8 +80,10 @@ class WholeFile {
   // user only itself and a group it belongs to), else whichever of the two
   // it may give or the new file has already; a set-user bit stays only with
   // its owner, a set-group bit only with its group and where this process
-  // is root or in that group (the system takes it from anyone else). The new file has neither the
-  // old one's other hard links nor its extended attributes (access control lists among them).
+  // is root or in that group (the system takes it from anyone else). Owner,
+  // group and mode are the old file's as the names are taken. The new file
+  // has neither the old one's other hard links nor its extended attributes
+  // (access control lists among them).
   int Open(const std::string& path);
   // After Open failed: whether it failed making the temporary file in the
   // file's folder (a folder such as /proc, which takes no new file), the
@@ -86,8 +99,8 @@ class WholeFile {
   const std::string& name() const { return name_; }
   // Writes out what is buffered, gives a new file its mode (after the last
   // write, which would clear a set-user or set-group bit) and closes the
-  // stream: 0, or the error number of the first write that failed (EIO when
-  // the stream kept none).
+  // stream, the temporary still held: 0, or the error number of the first
+  // write that failed (EIO when the stream kept none).
   int Finish();
   // After Finish, the temporary file takes the file's name: 0, or the error
   // number (the file then stays as it was, and the temporary is removed).
@@ -103,8 +116,11 @@ class WholeFile {
   int OpenDescriptor(int fd);
   int FolderStillReached() const;
   int PathLeadsToIt() const;
+  int HoldOld();
+  void ReleaseOld();
   int TakeName(bool may_exchange);
-  int TakeNameMovingOldAside();
+  int TakeNameByLinks();
+  int TakeNameByRenames();
   void GiveNameBack();
   void DropOld();
 
@@ -119,11 +135,15 @@ class WholeFile {
   std::string name_;
   std::string temporary_;
   FileId written_;
+  // The temporary, held from Finish until the step that takes the names is
+  // over (see Discard).
+  int held_fd_ = -1;
   Taken taken_ = Taken::kNot;
-  // Once the name is taken, the name in that folder of the file replaced,
-  // and that file.
-  std::string old_;
+  // While the names are taken, the file replaced, held (O_PATH); once the
+  // name is taken, its name of its own in that folder.
+  int old_fd_ = -1;
   FileId old_id_;
+  std::string old_;
   // The mode the temporary takes once written.
   mode_t mode_ = 0;
   std::FILE* file_ = nullptr;
@@ -137,20 +157,20 @@ class WholeFile {
 // or the error number of the first that could not, pointed to by `*failed`
 // (when `failed` is not null), and then every file is as it was before and
 // every temporary is removed: kFolderStayedLocked for a file whose folder's
-// lock another program held for longer than the wait; for a file whose path
-// no longer leads to the folder it was opened in, before or after the names
-// were taken, the error number of looking the folder up (ENOENT: moved or
-// removed, nothing in its place; ENOTDIR: a file in its place) or
-// kFolderReplaced (another folder, or a link to one, in its place); for one
-// whose path, once every name was taken, leads elsewhere than to the new
-// file (followed afresh, its links too), that error number or kPathChanged.
-// A file opened as a
-// device, or not opened, has nothing to take. With `may_exchange` false the names are taken the way
-// kept for filesystems that cannot exchange two names (the old file is moved
-// aside to a temporary name first). `in_step`, when given, runs inside the
-// same step once every name is taken (no ending signal comes before it is
-// done), for what must stand or fall with the files; an error number it
-// returns undoes the step as a file that could not take its name does, and
-// is returned, `*failed` then null.
+// lock another program held for longer than the wait, or the error number
+// of one whose lock could not be taken at all (EMFILE: no descriptor left
+// to take it with); for a file whose path no longer leads to the folder it
+// was opened in, before or after the names were taken, kFolderReplaced
+// (moved or removed, a file, another folder or a link to one in its place);
+// for one whose temporary's name no longer holds the temporary written,
+// kTemporaryReplaced; for one whose path, once every name was taken, leads
+// elsewhere than to the new file (followed afresh, its links too),
+// kPathChanged. A file opened as a device, or not opened, has nothing to
+// take. With `may_exchange` false the names are taken the way kept for
+// filesystems that cannot exchange two names (by links, see TakeName).
+// `in_step`, when given, runs inside the same step once every name is taken
+// (no ending signal comes before it is done), for what must stand or fall
+// with the files; an error number it returns undoes the step as a file that
+// could not take its name does, and is returned, `*failed` then null.
 int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed = nullptr,
                    bool may_exchange = true, const std::function<int()>& in_step = {});

@@ -296,9 +296,8 @@ int Play(int argc, char** argv) {
   // nor the log and leaves no frame: the first failure is said, and both
   // files are left as they were.
   bool failed = false;
-  // Each argument is a name or a reason, shown as a terminal can show it.
-  auto fail = [&failed](const char* format, const std::string& a, const std::string& b = "") {
-    if (!failed) Say(format, Readable(a).c_str(), Readable(b).c_str());
+  auto fail = [&failed](const std::string& line) {
+    if (!failed) Say("%s", line.c_str());
     failed = true;
   };
   // The run read the keys that were checked, or it fails first of all.
@@ -307,17 +306,17 @@ int Play(int argc, char** argv) {
     failed = true;
   }
   if (std::string fault = backend.page().DrawingFault(); !fault.empty()) {
-    fail("the page could not be drawn: %s", fault);
+    fail("the page could not be drawn: " + Readable(fault));
   }
   if (!backend.frame_not_written().empty()) {
-    fail("cannot write %s: %s", backend.frame_not_written(), Why(backend.frame_error()));
+    fail("cannot write " + Quoted(backend.frame_not_written()) + ": " + Why(backend.frame_error()));
   }
   if (log_path && !failed) {
-    if (int error = log.Finish()) fail("cannot write the log %s: %s", *log_path, Why(error));
+    if (int error = log.Finish()) fail(CannotUse("log", *log_path, error));
   }
   if (out != "-" && !failed) {
     int error = backend.page().SavePng(picture.stream()) ? picture.Finish() : errno;
-    if (error) fail("cannot write %s: %s", out, Why(error));
+    if (error) fail(CannotUse("picture", out, error));
   }
   if (!failed) {
     // The two files take their names together: both, or neither and both
@@ -356,12 +355,14 @@ int Play(int argc, char** argv) {
         Say("%s", keys_changed.c_str());
         failed = true;
       } else if (frames_moved) {
-        fail("cannot keep the frames in %s: it was moved or replaced during the run", *each);
+        fail("cannot keep the frames in " + Quoted(*each) +
+             ": it was moved or replaced during the run");
       } else if (ending_error) {
-        fail("cannot write to %s: %s", ending_to == stderr ? "standard error" : "standard output",
-             Why(ending_error));
+        fail(std::string("cannot write to ") +
+             (ending_to == stderr ? "standard error: " : "standard output: ") + Why(ending_error));
       } else {
-        fail("cannot write %s: %s", not_named == &picture ? out : *log_path, Why(error));
+        fail(not_named == &picture ? CannotUse("picture", out, error)
+                                   : CannotUse("log", *log_path, error));
       }
     }
   }

@@ -49,6 +49,7 @@ const char* Why(int error) {
   if (error == kFolderStayedLocked) return FolderStayedLockedWhy();
   if (error == kFolderReplaced) return kFolderReplacedWhy;
   if (error == kPathChanged) return kPathChangedWhy;
+  if (error == kTemporaryReplaced) return kTemporaryReplacedWhy;
   return error == ENOMEM ? kOutOfMemory : std::strerror(error);
 }
 

@@ -10,9 +10,11 @@
 set -u
 program=$1
 # mmap and munmap are plain system calls (asking whether memory is left);
-# fstatat, on POSIX's list of functions safe in a handler, tells whether a
-# scratch file's name still holds the file made there before it goes.
-allowed=" write _exit execve memcpy memmove memset __errno_location unlink unlinkat fstatat fstatat64 raise sigaction sigprocmask sigemptyset sigaddset mmap munmap "
+# fstatat, on POSIX's list of functions safe in a handler, and statx, the
+# same look with the file's birth time (a system call, as fstatat is), tell
+# whether a scratch file's name still holds the file made there before it
+# goes.
+allowed=" write _exit execve memcpy memmove memset __errno_location unlink unlinkat fstatat fstatat64 statx raise sigaction sigprocmask sigemptyset sigaddset mmap munmap "
 handlers=("(anonymous namespace)::OnSignal(int)" "(anonymous namespace)::OnEndingSignal(int)")
 # The checked build's own checks may report a fault from anywhere; its other
 # calls (the address checker's bookkeeping before a call that does not
@@ -53,7 +55,8 @@ while [ ${#todo[@]} -gt 0 ]; do
     plain=${callee%@plt}
     plain=${plain%%+*}
     case $plain in
-      "(anonymous namespace)::"* | "CurrentLine()" | "RemoveScratchFiles()" | "MemoryExhausted()")
+      "(anonymous namespace)::"* | "CurrentLine()" | "RemoveScratchFiles()" | "MemoryExhausted()" | \
+      "NameHolds(int, char const*, FileId const&)")
         todo+=("$plain") ;;
       *)
         if [[ $allowed != *" $plain "* ]] && ! [[ $plain =~ $checker ]]; then

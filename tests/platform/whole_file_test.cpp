@@ -201,7 +201,7 @@ TEST_F(WholeFileTest, FilesCommittedTogetherTakeTheirNamesAllOrNone) {
         open_both(first, second);
         fs::remove_all(sub);
         WholeFile* failed = nullptr;
-        EXPECT_EQ(CommitTogether({&first, &second}, &failed, exchange), ENOENT);
+        EXPECT_EQ(CommitTogether({&first, &second}, &failed, exchange), kFolderReplaced);
         EXPECT_EQ(failed, &second);
         EXPECT_EQ(Listing(dir_),
                   old_one ? std::set<std::string>{"one.txt"} : std::set<std::string>{});

@@ -247,10 +247,11 @@ TEST_F(PlayerCommand, AFolderLockedByAnotherProgramIsWaitedForABoundedTime) {
   };
   const std::string kept = ": another program held the lock on its folder for 10 seconds\n";
   const Case cases[] = {
-      {"the picture's folder, for ever", files, false, "player: cannot write " + png + kept},
+      {"the picture's folder, for ever", files, false,
+       "player: cannot write \"" + png + "\"" + kept},
       {"the picture's folder, until the player waits", files, true, ""},
       {"the frames' folder, for ever", frames, false,
-       "player: cannot write " + frames + "/0001.png" + kept},
+       "player: cannot write \"" + frames + "/0001.png\"" + kept},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -328,31 +329,31 @@ TEST_F(PlayerCommand, AFolderChangedDuringTheRunLeavesBothFilesAsTheyWere) {
   };
   const Case cases[] = {
       {"the log's folder removed", [&] { fs::remove_all(logs); },
-       "player: cannot write " + log + ": No such file or directory\n"},
+       "player: cannot write the log \"" + log + "\"" + replaced},
       {"the log's folder replaced by a file", [&] { replace_by_file(logs); },
-       "player: cannot write " + log + ": Not a directory\n"},
+       "player: cannot write the log \"" + log + "\"" + replaced},
       {"the picture's folder removed", [&] { fs::remove_all(pictures); },
-       "player: cannot write " + png + ": No such file or directory\n"},
+       "player: cannot write \"" + png + "\"" + replaced},
       {"the picture's folder replaced by a file", [&] { replace_by_file(pictures); },
-       "player: cannot write " + png + ": Not a directory\n"},
+       "player: cannot write \"" + png + "\"" + replaced},
       {"the picture replaced by a folder",
        [&] {
          fs::remove(png);
          fs::create_directory(png);
        },
-       "player: cannot write " + png + ": Is a directory\n"},
+       "player: cannot write \"" + png + "\": Is a directory\n"},
       {"the log's folder replaced by another folder",
        [&] {
          fs::rename(logs, moved);
          fs::create_directory(logs);
        },
-       "player: cannot write " + log + replaced},
+       "player: cannot write the log \"" + log + "\"" + replaced},
       {"the picture's folder replaced by a link to another folder",
        [&] {
          fs::rename(pictures, moved);
          fs::create_directory_symlink("other", pictures);
        },
-       "player: cannot write " + png + replaced},
+       "player: cannot write \"" + png + "\"" + replaced},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -119,7 +119,7 @@ TEST_F(PlayerCommand, AFrameNameTakenDuringTheRunIsLeftAsItIs) {
     const int status = WaitFor(child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Describe(status);
     EXPECT_EQ(ReadFile(dir_ + "/err"),
-              "player: cannot write " + fr + "/" + taken + ": File exists\n");
+              "player: cannot write \"" + fr + "/" + taken + "\": File exists\n");
     EXPECT_EQ(ReadFile(dir_ + "/out"), "");
     EXPECT_EQ(Listing(fr), std::set<std::string>{taken}) << "a frame of the run was left";
     EXPECT_TRUE(WhatIs(fr + "/" + taken) == c.left) << "what took the name was written over";
@@ -237,7 +237,7 @@ TEST_F(PlayerCommand, FramesGoToTheFolderCheckedAtTheStartWhateverTakesItsName) 
     }
     if (c.to_the_end) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Describe(status);
-      EXPECT_EQ(ReadFile(dir_ + "/err"), "player: cannot keep the frames in " + fr +
+      EXPECT_EQ(ReadFile(dir_ + "/err"), "player: cannot keep the frames in \"" + fr + "\"" +
                                              ": it was moved or replaced during the run\n");
       EXPECT_EQ(ReadFile(dir_ + "/out"), "");
       EXPECT_EQ(Listing(moved), std::set<std::string>()) << "a frame was left behind";
@@ -300,7 +300,7 @@ TEST_F(PlayerCommand, TwoPlayersWritingFramesToOneFolderLeaveTheFramesOfOneRun) 
         << "the folder holds " << frames.size() << " files, not the frames of one run";
     const std::string said = ReadFile(dir_ + "/err" + std::to_string(failed));
     if (WEXITSTATUS(status[failed]) == 1) {
-      EXPECT_EQ(said, "player: cannot write " + fr + "/0001.png: File exists\n");
+      EXPECT_EQ(said, "player: cannot write \"" + fr + "/0001.png\": File exists\n");
     } else {
       EXPECT_EQ(WEXITSTATUS(status[failed]), 2) << Describe(status[failed]);
       EXPECT_NE(said.find("holds a frame already"), std::string::npos) << said;

@@ -6,8 +6,10 @@
 // the files, and lets it go on.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -28,14 +30,20 @@ namespace {
 // calls.size() when there is none.
 using StopAt = std::function<size_t(const std::vector<Call>& calls)>;
 
-// The first call whose line holds `text`.
-StopAt First(const std::string& text) {
-  return [text](const std::vector<Call>& calls) {
+// The `nth` call whose line holds `text`.
+StopAt Nth(const std::string& text, int nth) {
+  return [text, nth](const std::vector<Call>& calls) {
+    int seen = 0;
     for (size_t i = 0; i < calls.size(); ++i) {
-      if (calls[i].line.find(text) != std::string::npos) return i;
+      if (calls[i].line.find(text) != std::string::npos && ++seen == nth) return i;
     }
     return calls.size();
   };
+}
+
+// The first call whose line holds `text`.
+StopAt First(const std::string& text) {
+  return Nth(text, 1);
 }
 
 // The call just before the first of the call `call`.
@@ -49,12 +57,21 @@ StopAt JustBeforeFirst(const std::string& call) {
 }
 
 // Every file below `dir` (see Tree), a picture as "(picture)" and an
-// operation log as "(log)".
+// operation log as "(log)", a mode other than 0644 after it, and the
+// random part of a temporary's name masked ("d/out.png.player-*").
 std::map<std::string, std::string> Files(const std::string& dir) {
-  std::map<std::string, std::string> files = Tree(dir);
-  for (auto& [name, bytes] : files) {
+  std::map<std::string, std::string> files;
+  for (auto [name, bytes] : Tree(dir)) {
     if (bytes.rfind("\x89PNG", 0) == 0) bytes = "(picture)";
     if (bytes.find("\nprint\t") != std::string::npos) bytes = "(log)";
+    struct stat st;
+    if (lstat((dir + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        (st.st_mode & 07777) != 0644) {
+      char mode[16];
+      std::snprintf(mode, sizeof mode, " (mode %04o)", unsigned(st.st_mode & 07777));
+      bytes += mode;
+    }
+    files[Masked(name)] = bytes;
   }
   return files;
 }
@@ -73,6 +90,11 @@ struct Held {
   int status;                                // its exit status, or minus the signal that ends it
   std::string says;                          // standard error, after "player: "
   std::map<std::string, std::string> files;  // the case's folder afterwards
+  // strace's options for both runs ("-e", "inject=renameat2:error=EINVAL";
+  // a call that must be among those followed), and an error the call
+  // picked fails with instead of the stop (then nothing is changed).
+  std::vector<std::string> strace = {};
+  std::string fails_with = "";
 };
 
 class PlayerHeld : public PlayerCommand {
@@ -90,6 +112,7 @@ class PlayerHeld : public PlayerCommand {
   Traced Run(const Held& c) const {
     Traced run{c.args,        folder(),      dir_ + "/trace",
                dir_ + "/out", dir_ + "/err", {"-e", "trace=" + c.calls}};
+    run.strace_options.insert(run.strace_options.end(), c.strace.begin(), c.strace.end());
     for (const std::string& path : c.traced) {
       run.strace_options.insert(run.strace_options.end(),
                                 {"-P", path == "." ? folder() : folder() + "/" + path});
@@ -111,6 +134,13 @@ class PlayerHeld : public PlayerCommand {
     if (at >= calls.size()) return -1;
 
     SetUpFolder(c);
+    if (!c.fails_with.empty()) {
+      Traced failing = run;
+      failing.strace_options.insert(failing.strace_options.end(),
+                                    {"-e", "inject=" + calls[at].name + ":error=" + c.fails_with +
+                                               ":when=" + std::to_string(calls[at].occurrence)});
+      return HeldPlayer(failing).Ended();
+    }
     HeldPlayer player(run, calls[at]);
     if (!player.WaitHeld()) {
       ADD_FAILURE() << "the player did not stop after " << calls[at].line;
@@ -147,6 +177,12 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
   const std::string keys_changed = "the keys \"k\" changed during the run";
   const std::map<std::string, std::string> old_picture_and_keys = {{"k", "1 Enter\n"},
                                                                    {"out.png", "oldpic"}};
+  const std::string one_folder =
+      "mkdir d && printf oldpic > d/out.png && printf oldlog > d/out.log";
+  const std::vector<std::string> in_one_folder = {"almeno", "1 Enter", "d/out.png", "--log",
+                                                  "d/out.log"};
+  const std::string temporary_replaced =
+      "cannot write \"d/out.png\": its temporary file was removed or replaced during the run";
   const Held cases[] = {
       {"the log's folder swapped for a link to the picture's as the files are opened",
        "mkdir p l && printf oldpic > p/out.png && printf oldlog > l/out.png",
@@ -183,7 +219,7 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        "mv l l2 && mkdir l && printf newlog > l/out.log",
        0,
        1,
-       "cannot write l/out.log: its folder was moved or replaced during the run",
+       "cannot write the log \"l/out.log\": its folder was moved or replaced during the run",
        {{"p", "folder"},
         {"p/out.png", "oldpic"},
         {"l", "folder"},
@@ -199,7 +235,7 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        "mv p p2",
        0,
        1,
-       "cannot write p/out.png: No such file or directory",
+       "cannot write \"p/out.png\": its folder was moved or replaced during the run",
        {{"p2", "folder"}, {"p2/out.png", "oldpic"}, {"l", "folder"}, {"l/out.log", "oldlog"}}},
       {"the picture's link pointed at another file as the folders are locked",
        "mkdir a b && printf A > a/out.png && printf B > b/out.png && ln -s a/out.png out.png",
@@ -210,7 +246,7 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        "ln -sfn b/out.png out.png",
        0,
        1,
-       "cannot write out.png: its path was changed during the run",
+       "cannot write \"out.png\": its path was changed during the run",
        {{"a", "folder"},
         {"a/out.png", "A"},
         {"b", "folder"},
@@ -278,6 +314,96 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
         {"fr/0001.png", "mine"},
         {"fr/moved.png", "(picture)"},
         {"k", "1 Enter 2 Enter\n"}}},
+      {"the picture's temporary removed and a new file made at its name as the lock is taken",
+       one_folder,
+       in_one_folder,
+       {"d"},
+       "flock",
+       First("flock"),
+       "t=$(ls d/out.png.player-*) && rm \"$t\" && printf notmine > \"$t\"",
+       0,
+       1,
+       temporary_replaced,
+       {{"d", "folder"},
+        {"d/out.png", "oldpic"},
+        {"d/out.log", "oldlog"},
+        {"d/out.png.player-*", "notmine"}}},
+      {"another file renamed onto the picture's temporary as the lock is taken",
+       one_folder,
+       in_one_folder,
+       {"d"},
+       "flock",
+       First("flock"),
+       "printf notmine > t && mv t \"$(ls d/out.png.player-*)\"",
+       0,
+       1,
+       temporary_replaced,
+       {{"d", "folder"},
+        {"d/out.png", "oldpic"},
+        {"d/out.log", "oldlog"},
+        {"d/out.png.player-*", "notmine"}}},
+      {"another file renamed onto the temporary's name, which holds the old picture by then",
+       one_folder,
+       in_one_folder,
+       {"d"},
+       "renameat2",
+       First("renameat2"),
+       "printf notmine > t && mv t \"$(ls d/out.png.player-*)\"",
+       0,
+       0,
+       "",
+       {{"d", "folder"},
+        {"d/out.png", "(picture)"},
+        {"d/out.log", "(log)"},
+        {"d/out.png.player-*", "notmine"}}},
+      {"a frame removed and a new file made at its name, the run failing",
+       "mkdir fr && printf '1 Enter 2 Enter\\n' > k",
+       {"almeno", "@k", "-", "--each", "fr"},
+       {},
+       "linkat",
+       Nth("linkat", 3),
+       "rm fr/0001.png && printf theirs > fr/0001.png && printf 'Enter\\n' >> k",
+       0,
+       1,
+       keys_changed,
+       {{"fr", "folder"}, {"fr/0001.png", "theirs"}, {"k", "1 Enter 2 Enter\nEnter\n"}}},
+      {"where no two names can be exchanged, a file put at the picture's name once the old "
+       "picture went aside",
+       "mkdir d && printf oldpic > d/out.png",
+       {"almeno", "1 Enter", "d/out.png"},
+       {},
+       "unlinkat,renameat2",
+       First("\"out.png\", 0)"),
+       "printf theirs > d/out.png",
+       0,
+       1,
+       "cannot write \"d/out.png\": File exists",
+       {{"d", "folder"}, {"d/out.png", "theirs"}, {"d/out.png.player-*", "oldpic"}},
+       {"-e", "inject=renameat2:error=EINVAL"}},
+      {"the folder's lock that cannot be taken, no descriptor left",
+       one_folder,
+       in_one_folder,
+       {},
+       "openat",
+       First("\".\", O_RDONLY|O_CLOEXEC|O_DIRECTORY"),
+       "",
+       0,
+       1,
+       "cannot write \"d/out.png\": Too many open files",
+       {{"d", "folder"}, {"d/out.png", "oldpic"}, {"d/out.log", "oldlog"}},
+       {},
+       "EMFILE"},
+      {"the picture's mode changed as the lock is taken",
+       one_folder,
+       in_one_folder,
+       {"d"},
+       "flock",
+       First("flock"),
+       "chmod 600 d/out.png",
+       0,
+       0,
+       "",
+       {{"d", "folder"}, {"d/out.png", "(picture) (mode 0600)"}, {"d/out.log", "(log)"}}},
   };
   for (const Held& c : cases) {
     SCOPED_TRACE(c.what);
@@ -288,7 +414,8 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == -c.status) << Describe(status);
     }
     EXPECT_EQ(ReadFile(dir_ + "/err"), c.says.empty() ? "" : "player: " + c.says + "\n");
-    EXPECT_EQ(ReadFile(dir_ + "/out"), "") << "the run said it ended well";
+    EXPECT_EQ(ReadFile(dir_ + "/out"), c.status == 0 ? "script used up\n" : "")
+        << "what the run said of how it ended";
     EXPECT_EQ(Files(folder()), c.files);
   }
 }

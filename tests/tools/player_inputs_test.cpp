@@ -259,6 +259,14 @@ TEST_F(PlayerInputs, RefusesInOneLineAndLeavesEveryFileAsItWas) {
         {"almeno", "1 Enter", "d/out.png"}},
        2,
        "cannot write \"d/out.png\": Permission denied"},
+      // In a folder whose sticky bit is set, a file that neither the user
+      // nor the folder's owner owns cannot be replaced, whatever its mode.
+      {{"root's picture of mode 0666 in a sticky folder of root's",
+        "mkdir d && chmod 1777 d && printf 'old picture' > d/out.png && chmod 0666 d/out.png",
+        kAsItsOwner,
+        {"almeno", "1 Enter", "d/out.png"}},
+       2,
+       "cannot write \"d/out.png\": Operation not permitted"},
       {{"a log that is there, in a folder its user may not read",
         std::string(kWriteOnlyFolder) + " && printf 'old log' > d/out.log && chown 4002 d/out.log",
         kAsItsOwner,
@@ -486,6 +494,20 @@ TEST_F(PlayerInputs, InputsWithinTheirLimitsRun) {
                      "script used up\n",
                      "out.png"});
     break;
+  }
+  // Two folders of two filesystems may have one inode number (the roots of
+  // two new tmpfs do): a name in each is two files.
+  if (MayMount()) {
+    cases.push_back(
+        {{"one name in two folders of two filesystems that share an inode number",
+          "mkdir a b",
+          "unshare -m sh -c 'mount -t tmpfs t a && mount -t tmpfs t b && "
+          "[ $(stat -c %i a) = $(stat -c %i b) ] && \"$0\" \"$@\" && cp a/x.png x.png' ",
+          {"almeno", "7 Enter", "a/x.png", "--log", "b/x.png"}},
+         ended,
+         "x.png"});
+  } else {
+    std::printf("no mount namespace to be had here: no two filesystems tried\n");
   }
   for (const Taken& c : cases) {
     SCOPED_TRACE(c.run.what);

@@ -229,25 +229,25 @@ TEST_F(PlayerCommand, AFailedRunReplacesNeitherFileAndLeavesNothingHalfWritten) 
   const std::string full = ": No space left on device";
   const Case cases[] = {
       {"a new picture beyond the size limit", ends_menu, png, "", "ulimit -f 8; ", false,
-       "cannot write " + png + too_large},
+       "cannot write \"" + png + "\"" + too_large},
       {"a picture beyond the size limit over an old one", ends_menu, png, "", "ulimit -f 8; ", true,
-       "cannot write " + png + too_large},
+       "cannot write \"" + png + "\"" + too_large},
       {"a topic's page beyond a limit of 64 blocks", opens_topic, png, "", "ulimit -f 64; ", false,
-       "cannot write " + png + too_large},
+       "cannot write \"" + png + "\"" + too_large},
       {"a picture and a log beyond the size limit", opens_topic, png, log, "ulimit -f 8; ", true,
-       "cannot write the log " + log + too_large},
+       "cannot write the log \"" + log + "\"" + too_large},
       {"the picture on a full device, over an old log", ends_menu, "/dev/full", log, "", true,
-       "cannot write /dev/full" + full},
+       "cannot write \"/dev/full\"" + full},
       {"the log on a full device, over an old picture", ends_menu, png, "/dev/full", "", true,
-       "cannot write the log /dev/full" + full},
+       "cannot write the log \"/dev/full\"" + full},
       {"the log on a full device, no old picture", ends_menu, png, "/dev/full", "", false,
-       "cannot write the log /dev/full" + full},
+       "cannot write the log \"/dev/full\"" + full},
       {"a frame beyond the size limit", ends_menu, png, log,
        "mkdir -p " + ShellQuoted(frames) + "; ulimit -f 8; ", true,
-       "cannot write " + frames + "/0001.png" + too_large, true},
+       "cannot write \"" + frames + "/0001.png\"" + too_large, true},
       // The frames are one run's: a run that fails keeps none.
       {"frames written, then the picture on a full device", opens_topic, "/dev/full", log,
-       "mkdir -p " + ShellQuoted(frames) + "; ", true, "cannot write /dev/full" + full, true},
+       "mkdir -p " + ShellQuoted(frames) + "; ", true, "cannot write \"/dev/full\"" + full, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
