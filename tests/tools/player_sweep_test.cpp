@@ -354,6 +354,47 @@ Files With(Files tree, const Done& done) {
   return tree;
 }
 
+// The call that strace stops the player after, to hold it at call `at` of
+// `calls`: the last before it that is not quiet, as the calls between touch
+// nothing.
+size_t StoppedAfter(const std::vector<Call>& calls, size_t at) {
+  size_t before = at - 1;
+  while (before > 0 && kQuietCalls.count(calls[before].name)) --before;
+  return before;
+}
+
+// Where a change held at call `at` of `calls` falls between the player's
+// look at a name and its removal of that name: the name (as the folder
+// holds it, its random part masked); else "". No process can tell a file
+// put there just then from the one it looked at: no call removes a name
+// only while it holds a given file.
+std::string BetweenLookAndRemoval(const std::vector<Call>& calls, size_t at) {
+  static const std::set<std::string> looks = {"statx", "newfstatat", "fstatat64", "lstat"},
+                                     removals = {"unlinkat", "unlink"};
+  // The folder's descriptor and the name, the call's first arguments.
+  static const std::regex named("^[a-z0-9_]+\\(([^\"]*)\"([^\"]*)\".*");
+  const Call& look = calls[StoppedAfter(calls, at)];
+  std::smatch looked, removed;
+  if (!looks.count(look.name) || !removals.count(calls[at].name) ||
+      !std::regex_match(look.line, looked, named) ||
+      !std::regex_match(calls[at].line, removed, named) || looked[1] != removed[1] ||
+      looked[2] != removed[2]) {
+    return "";
+  }
+  return removed[2];
+}
+
+// `done`, with another program's file under the name `removed` that `got`
+// no longer holds counted as gone by the change itself: removed in the
+// moment between the player's look and its removal, which no process can
+// tell.
+Done WithUnseenRemoval(Done done, const Files& got, const std::string& removed) {
+  std::erase_if(done.placed, [&](const auto& file) {
+    return !removed.empty() && fs::path(file.first).filename() == removed && !got.count(file.first);
+  });
+  return done;
+}
+
 // A run of the player under strace, ended.
 struct TracedRun {
   int status = -1;  // the player's wait status
@@ -399,8 +440,7 @@ class PlayerSweep : public PlayerCommand, public ::testing::WithParamInterface<C
   std::string HeldAt(
       const std::vector<Call>& calls, size_t at, const std::map<std::string, std::string>& known,
       const std::function<std::string(const TracedRun&, const Done&)>& judged) const {
-    size_t before = at - 1;
-    while (before > 0 && kQuietCalls.count(calls[before].name)) --before;
+    const size_t before = StoppedAfter(calls, at);
     MakeTree(tree_);
     const Files made = TreeOf(tree_, known);
     HeldPlayer player(Run(), calls[before]);
@@ -681,9 +721,17 @@ TEST_P(PlayerSweep, EndsWellOrLeavesEveryFileAsItWas) {
                                                     : "end   ") +
                             std::to_string(at) + " " + Shown(calls[at].line);
     SCOPED_TRACE(row);
+    const std::string removed = BetweenLookAndRemoval(calls, at);
     const std::string outcome =
         HeldAt(calls, at, known, [&](const TracedRun& run, const Done& done) {
-          return Judged(run, TreeOf(tree_, known), expected, done, after_run, at_start);
+          const Files got = TreeOf(tree_, known);
+          const Done seen = WithUnseenRemoval(done, got, removed);
+          const std::string verdict = Judged(run, got, expected, seen, after_run, at_start);
+          const bool unseen = seen.placed.size() < done.placed.size();
+          return verdict + (unseen && verdict.rfind("FAULT", 0) != 0
+                                ? " (another program's file removed between the player's look "
+                                  "and its removal, which no process can tell)"
+                                : "");
         });
     const bool fault = outcome.rfind("FAULT", 0) == 0;
     faults += fault;
