@@ -8,18 +8,16 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "held_player.h"
 #include "player_command.h"
 #include "test_files.h"
 
@@ -27,60 +25,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The lines strace wrote of the calls it followed, but its notes ("---",
-// "+++").
-std::vector<std::string> CallLines(const std::string& trace) {
-  std::vector<std::string> lines;
-  std::istringstream in(ReadFile(trace));
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.rfind("---", 0) != 0 && line.rfind("+++", 0) != 0) {
-      lines.push_back(line);
-    }
-  }
-  return lines;
-}
+// Where a case stops the player: after the call (of the calls followed)
+// that this picks, by its place in the calls of a run that was not stopped;
+// calls.size() when there is none.
+using StopAt = std::function<size_t(const std::vector<Call>& calls)>;
 
-// The call a line is of: "renameat2" of "renameat2(3, ...) = 0".
-std::string CallOf(const std::string& line) {
-  return line.substr(0, line.find('('));
-}
-
-// Where a case stops the player: after the line (of the calls followed)
-// that this picks, by its place in the lines of a run that was not stopped;
-// lines.size() when there is none.
-using StopAt = std::function<size_t(const std::vector<std::string>& lines)>;
-
-// The `nth` line that holds `text`.
+// The `nth` call whose line holds `text`.
 StopAt Nth(const std::string& text, int nth) {
-  return [text, nth](const std::vector<std::string>& lines) {
+  return [text, nth](const std::vector<Call>& calls) {
     int seen = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i].find(text) != std::string::npos && ++seen == nth) return i;
+    for (size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i].line.find(text) != std::string::npos && ++seen == nth) return i;
     }
-    return lines.size();
+    return calls.size();
   };
 }
 
-// The first line that holds `text`.
+// The first call whose line holds `text`.
 StopAt First(const std::string& text) {
   return Nth(text, 1);
 }
 
-// The line just before the first of the call `call`.
+// The call just before the first of the call `call`.
 StopAt JustBeforeFirst(const std::string& call) {
-  return [call](const std::vector<std::string>& lines) {
-    for (size_t i = 1; i < lines.size(); ++i) {
-      if (CallOf(lines[i]) == call) return i - 1;
+  return [call](const std::vector<Call>& calls) {
+    for (size_t i = 1; i < calls.size(); ++i) {
+      if (calls[i].name == call) return i - 1;
     }
-    return lines.size();
+    return calls.size();
   };
 }
 
 // Every file below `dir` (see Tree), a picture as "(picture)" and an
 // operation log as "(log)", a mode other than 0644 after it, and the
-// random part of a temporary's name as "*" ("d/out.png.player-*").
+// random part of a temporary's name masked ("d/out.png.player-*").
 std::map<std::string, std::string> Files(const std::string& dir) {
-  static const std::regex temporary("\\.player-[0-9]+-[A-Za-z0-9]{6}$");
   std::map<std::string, std::string> files;
   for (auto [name, bytes] : Tree(dir)) {
     if (bytes.rfind("\x89PNG", 0) == 0) bytes = "(picture)";
@@ -92,7 +71,7 @@ std::map<std::string, std::string> Files(const std::string& dir) {
       std::snprintf(mode, sizeof mode, " (mode %04o)", unsigned(st.st_mode & 07777));
       bytes += mode;
     }
-    files[std::regex_replace(name, temporary, ".player-*")] = bytes;
+    files[Masked(name)] = bytes;
   }
   return files;
 }
@@ -121,11 +100,10 @@ struct Held {
   int status;                                // its exit status, or minus the signal that ends it
   std::string says;                          // standard error, after "player: "
   std::map<std::string, std::string> files;  // the case's folder afterwards
-  // strace's options for both runs ("-e inject=renameat2:error=EINVAL", a
-  // call that must be among those followed),
-  // and an error the call picked fails with instead of the stop (then
-  // nothing is changed).
-  std::string strace = "";
+  // strace's options for both runs ("-e", "inject=renameat2:error=EINVAL";
+  // a call that must be among those followed), and an error the call
+  // picked fails with instead of the stop (then nothing is changed).
+  std::vector<std::string> strace = {};
   std::string fails_with = "";
 };
 
@@ -140,19 +118,16 @@ class PlayerHeld : public PlayerCommand {
     ASSERT_EQ(std::system(("cd " + ShellQuoted(folder()) + " && " + c.setup).c_str()), 0);
   }
 
-  // The shell command that runs the player on `c` under strace, its trace
-  // to `trace`, with `inject` ("" for none). (The leak checker of the
-  // checked build cannot work under a tracer.)
-  std::string Traced(const Held& c, const std::string& trace, const std::string& inject) {
-    std::string command =
-        "cd " + ShellQuoted(folder()) + " && ASAN_OPTIONS=detect_leaks=0 exec strace -qq -o " +
-        ShellQuoted(trace) + " -e trace=" + c.calls + " " + c.strace + " " + inject;
+  // The player on `c` under strace, in the case's folder.
+  Traced Run(const Held& c) const {
+    Traced run{c.args,        folder(),      dir_ + "/trace",
+               dir_ + "/out", dir_ + "/err", {"-e", "trace=" + c.calls}};
+    run.strace_options.insert(run.strace_options.end(), c.strace.begin(), c.strace.end());
     for (const std::string& path : c.traced) {
-      command += " -P " + ShellQuoted(path == "." ? folder() : folder() + "/" + path);
+      run.strace_options.insert(run.strace_options.end(),
+                                {"-P", path == "." ? folder() : folder() + "/" + path});
     }
-    command += " " PLAYER_PATH;
-    for (const std::string& a : c.args) command += " " + ShellQuoted(a);
-    return command + " >" + ShellQuoted(dir_ + "/out") + " 2>" + ShellQuoted(dir_ + "/err");
+    return run;
   }
 
   // The player on `c`, stopped as the case says, the files changed and the
@@ -161,50 +136,33 @@ class PlayerHeld : public PlayerCommand {
     // A run not stopped, with the same files, shows which call it is and
     // how many of that call come before it.
     SetUpFolder(c);
-    const std::string trace = dir_ + "/trace";
-    std::system(Traced(c, trace, "").c_str());
-    const std::vector<std::string> lines = CallLines(trace);
-    const size_t at = c.stop(lines);
-    EXPECT_LT(at, lines.size()) << "no line to stop after, of " << lines.size();
-    if (at >= lines.size()) return -1;
-    const std::string call = CallOf(lines[at]);
-    int nth = 0;
-    for (size_t i = 0; i <= at; ++i) nth += CallOf(lines[i]) == call;
+    const Traced run = Run(c);
+    HeldPlayer(run).Ended();
+    const std::vector<Call> calls = CallsOf(ReadFile(run.trace));
+    const size_t at = c.stop(calls);
+    EXPECT_LT(at, calls.size()) << "no call to stop after, of " << calls.size();
+    if (at >= calls.size()) return -1;
 
     SetUpFolder(c);
-    const std::string inject = "-e inject=" + call + ":" +
-                               (c.fails_with.empty() ? "signal=SIGSTOP" : "error=" + c.fails_with) +
-                               ":when=" + std::to_string(nth);
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      setpgid(0, 0);
-      execl("/bin/sh", "sh", "-c", Traced(c, trace, inject).c_str(), nullptr);
-      _exit(127);
+    if (!c.fails_with.empty()) {
+      Traced failing = run;
+      failing.strace_options.insert(failing.strace_options.end(),
+                                    {"-e", "inject=" + calls[at].name + ":error=" + c.fails_with +
+                                               ":when=" + std::to_string(calls[at].occurrence)});
+      return HeldPlayer(failing).Ended();
     }
-    setpgid(child, child);
-    if (!c.fails_with.empty()) return WaitFor(child);
-    bool ended = false;
-    const bool stopped = WaitUntil("the player to stop after " + lines[at], [&] {
-      ended = waitpid(child, nullptr, WNOHANG) == child;
-      return ended || ReadFile(trace).find("--- stopped by SIGSTOP") != std::string::npos;
-    });
-    if (!stopped || ended) {
-      ADD_FAILURE() << "the player did not stop after " << lines[at];
-      if (!ended) kill(-child, SIGKILL);
-      if (!ended) waitpid(child, nullptr, 0);
+    HeldPlayer player(run, calls[at]);
+    if (!player.WaitHeld()) {
+      ADD_FAILURE() << "the player did not stop after " << calls[at].line;
       return -1;
     }
     EXPECT_EQ(std::system(("cd " + ShellQuoted(folder()) + " && " + c.change).c_str()), 0);
     if (c.signal) {
-      // The player is strace's child.
-      const std::string task = "/proc/" + std::to_string(child) + "/task/" + std::to_string(child);
-      const pid_t player = std::atoi(ReadFile(task + "/children").c_str());
-      EXPECT_GT(player, 0);
-      if (player > 0) kill(player, c.signal);
+      const pid_t pid = player.Player();
+      EXPECT_GT(pid, 0);
+      if (pid > 0) kill(pid, c.signal);
     }
-    kill(-child, SIGCONT);
-    return WaitFor(child);
+    return player.GoOn();
   }
 };
 
@@ -431,7 +389,7 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        1,
        "cannot write \"d/out.png\": File exists",
        {{"d", "folder"}, {"d/out.png", "theirs"}, {"d/out.png.player-*", "oldpic"}},
-       "-e inject=renameat2:error=EINVAL"},
+       {"-e", "inject=renameat2:error=EINVAL"}},
       {"the folder's lock that cannot be taken, no descriptor left",
        one_folder,
        in_one_folder,
@@ -443,7 +401,7 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        1,
        "cannot write \"d/out.png\": Too many open files",
        {{"d", "folder"}, {"d/out.png", "oldpic"}, {"d/out.log", "oldlog"}},
-       "",
+       {},
        "EMFILE"},
       {"the picture's mode changed as the lock is taken",
        one_folder,

@@ -3,11 +3,18 @@
 // log or of the frames moved away, or replaced by another folder or by a
 // link to one; the key file replaced as an editor saves it (the same bytes,
 // a new file), removed, or a FIFO in its place; the picture given as a link
-// that is pointed at another file. Whatever the moment, the run either ends
-// well with the new files where the names lead at its end, or fails with
-// every file as it was; a change made once the player has looked at the
-// name for the last time comes after the run, which then ends well with the
-// new files where the names led before the change.
+// that is pointed at another file; and another program's file put under a
+// name the player made: the picture's temporary removed and a new file made
+// at its name at once (where the filesystem gives it the number the
+// removed one freed), or another file renamed onto it, and a frame removed
+// and a new file made at its name as the key file changes. Whatever the
+// moment, the run either ends well with the new files where the names lead
+// at its end, or fails with every file as it was; a change made once the
+// player has looked at the name for the last time comes after the run,
+// which then ends well with the new files where the names led before the
+// change. Another program's file stays where that program put it, whatever
+// the run does, and a run whose temporary another program took before the
+// names were taken fails.
 //
 // strace holds the player: a trace of one run lists its calls, and in each
 // later run strace stops the player (SIGSTOP) as the call before the one to
@@ -20,15 +27,17 @@
 //
 // The whole table (every change at every call) runs when the environment
 // has PLAYER_SWEEP=all. The suite runs the calls of the run's end for one
-// change of each kind, and the calls of the start too for one of them,
-// which keeps each case to a few minutes in the checked build.
+// change of each kind, and the calls of the start too for one of them. A
+// case then takes under a minute in the normal build and a few minutes in
+// the checked build on a quiet machine; on a loaded one a case of the
+// checked build takes up to about 20 minutes (at fourteen times the cores'
+// load, see the README).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,8 +51,8 @@
 #include <string>
 #include <vector>
 
-#include "bounded_wait.h"
 #include "frame_names.h"
+#include "held_player.h"
 #include "player_command.h"
 #include "test_files.h"
 
@@ -75,20 +84,6 @@ const std::set<std::string> kQuietCalls = {"brk",
                                            "clock_gettime",
                                            "sched_yield"};
 
-// One call of a traced run.
-struct Call {
-  std::string name;
-  std::string line;    // as strace wrote it, the random parts masked
-  int occurrence = 0;  // among the run's calls of that name, from 1
-};
-
-// strace's line with what differs from run to run masked: the random part
-// of a temporary's name, addresses.
-std::string Masked(const std::string& line) {
-  static const std::regex temporary("player-[0-9]+-[A-Za-z0-9]{6}"), address("0x[0-9a-f]+");
-  return std::regex_replace(std::regex_replace(line, temporary, "player-*"), address, "0x?");
-}
-
 // A call's line as two runs that reached it alike both show it: what the
 // system reports in a structure (free blocks, sizes), bytes that are no
 // name (the addresses the checked build's memory checks write to a pipe)
@@ -109,21 +104,6 @@ std::string Comparable(const std::string& line) {
   return shown;
 }
 
-// The calls of a trace that strace wrote of one process, in order.
-std::vector<Call> CallsOf(const std::string& trace) {
-  std::vector<Call> calls;
-  std::map<std::string, int> seen;
-  std::istringstream in(trace);
-  std::string line;
-  static const std::regex call("^([a-z0-9_]+)\\(.*");
-  while (std::getline(in, line)) {
-    std::smatch match;
-    if (!std::regex_match(line, match, call)) continue;
-    calls.push_back({match[1], Masked(line), ++seen[match[1]]});
-  }
-  return calls;
-}
-
 // Whether `line` names the path `path` or a path below it.
 bool Names(const std::string& line, const std::string& path) {
   for (size_t at = line.find('"' + path); at != std::string::npos;
@@ -135,15 +115,23 @@ bool Names(const std::string& line, const std::string& path) {
 }
 
 // What a name in a tree holds, as the test compares it: a file's bytes by
-// what they are (`known`), a link by where it leads, a folder, a FIFO.
+// what they are (`known`), a link by where it leads, a folder, a FIFO. A
+// temporary's name is shown with its random part masked
+// ("a/out.png.player-*"), a second one of the same mask marked so.
 using Files = std::map<std::string, std::string>;
 
 Files TreeOf(const std::string& root, const std::map<std::string, std::string>& known) {
-  return Tree(root, [&](const std::string& bytes) {
-    const auto it = known.find(bytes);
-    return it != known.end() ? it->second
-                             : std::to_string(bytes.size()) + " bytes of something else";
-  });
+  Files masked;
+  for (const auto& [name, what] : Tree(root, [&](const std::string& bytes) {
+         const auto it = known.find(bytes);
+         return it != known.end() ? it->second
+                                  : std::to_string(bytes.size()) + " bytes of something else";
+       })) {
+    std::string shown = Masked(name);
+    while (masked.count(shown)) shown += " (again)";
+    masked[shown] = what;
+  }
+  return masked;
 }
 
 // How `got` differs from `expected`, one name a line.
@@ -227,12 +215,34 @@ std::function<void(const std::string&)> FolderChanged(const std::string& folder,
   };
 }
 
+// What another program puts under a name of the tree.
+const char kAnothersFile[] = "another program's file";
+
+// Removes the file `path` and at once makes another program's file under its
+// name, which the filesystem may give the number the removed file freed.
+void ReplacedAtOnce(const std::string& path) {
+  fs::remove(path);
+  std::ofstream(path) << kAnothersFile;
+}
+
+// The picture's temporary (a/out.png.player-PID-XXXXXX) in the tree `root`,
+// its path; nothing when there is none.
+std::optional<std::string> PicturesTemporary(const std::string& root) {
+  for (const std::string& name : TemporariesOf(root + "/a/out.png")) {
+    if (name.rfind("out.png.player-", 0) == 0) return root + "/a/" + name;
+  }
+  return std::nullopt;
+}
+
 // What of a change's rows the suite runs; the whole table runs them all.
 enum class InSuite { kNone, kTheEnd, kEveryCall };
 
 struct Change {
-  const char* name;      // the case's
-  std::string watched;   // the name given to the player that it changes, in the tree
+  const char* name;     // the case's
+  std::string watched;  // the name given to the player that it changes, in the tree
+  // What changes is the bytes of the file `watched` names, in place: the
+  // player's last look at it is the last read of them.
+  bool bytes_watched;
   bool picture_by_link;  // the picture is given as p.png
   bool at_start;         // also held while the files are opened at the start
   InSuite in_suite;
@@ -240,40 +250,58 @@ struct Change {
 };
 
 const Change kChanges[] = {
-    {"ThePicturesFolderMovedAway", "a", false, true, InSuite::kNone,
+    {"ThePicturesFolderMovedAway", "a", false, false, true, InSuite::kNone,
      FolderChanged("a", Instead::kNothing)},
-    {"ThePicturesFolderReplacedByAnother", "a", false, true, InSuite::kNone,
+    {"ThePicturesFolderReplacedByAnother", "a", false, false, true, InSuite::kNone,
      FolderChanged("a", Instead::kAnotherFolder)},
-    {"ThePicturesFolderReplacedByALink", "a", false, true, InSuite::kEveryCall,
+    {"ThePicturesFolderReplacedByALink", "a", false, false, true, InSuite::kEveryCall,
      FolderChanged("a", Instead::kALink)},
-    {"TheLogsFolderMovedAway", "l", false, true, InSuite::kTheEnd,
+    {"TheLogsFolderMovedAway", "l", false, false, true, InSuite::kTheEnd,
      FolderChanged("l", Instead::kNothing)},
-    {"TheLogsFolderReplacedByAnother", "l", false, true, InSuite::kNone,
+    {"TheLogsFolderReplacedByAnother", "l", false, false, true, InSuite::kNone,
      FolderChanged("l", Instead::kAnotherFolder)},
-    {"TheLogsFolderReplacedByALink", "l", false, true, InSuite::kNone,
+    {"TheLogsFolderReplacedByALink", "l", false, false, true, InSuite::kNone,
      FolderChanged("l", Instead::kALink)},
-    {"TheFramesFolderMovedAway", "fr", false, false, InSuite::kNone,
+    {"TheFramesFolderMovedAway", "fr", false, false, false, InSuite::kNone,
      FolderChanged("fr", Instead::kNothing)},
-    {"TheFramesFolderReplacedByAnother", "fr", false, false, InSuite::kTheEnd,
+    {"TheFramesFolderReplacedByAnother", "fr", false, false, false, InSuite::kTheEnd,
      FolderChanged("fr", Instead::kAnotherFolder)},
-    {"TheFramesFolderReplacedByALink", "fr", false, false, InSuite::kNone,
+    {"TheFramesFolderReplacedByALink", "fr", false, false, false, InSuite::kNone,
      FolderChanged("fr", Instead::kALink)},
-    {"TheKeyFileSavedAgain", "keys", false, false, InSuite::kTheEnd,
+    {"TheKeyFileSavedAgain", "keys", false, false, false, InSuite::kTheEnd,
      [](const std::string& root) {
        std::ofstream(root + "/keys.saved") << ReadFile(root + "/keys");
        fs::rename(root + "/keys.saved", root + "/keys");
      }},
-    {"TheKeyFileRemoved", "keys", false, false, InSuite::kNone,
+    {"TheKeyFileRemoved", "keys", false, false, false, InSuite::kNone,
      [](const std::string& root) { fs::remove(root + "/keys"); }},
-    {"TheKeyFileReplacedByAFifo", "keys", false, false, InSuite::kNone,
+    {"TheKeyFileReplacedByAFifo", "keys", false, false, false, InSuite::kNone,
      [](const std::string& root) {
        fs::remove(root + "/keys");
        mkfifo((root + "/keys").c_str(), 0644);
      }},
-    {"ThePictureLinkPointedElsewhere", "p.png", true, false, InSuite::kTheEnd,
+    {"ThePictureLinkPointedElsewhere", "p.png", false, true, false, InSuite::kTheEnd,
      [](const std::string& root) {
        fs::create_symlink("b/out.png", root + "/p.png.new");
        fs::rename(root + "/p.png.new", root + "/p.png");
+     }},
+    {"ThePicturesTemporaryRemovedAndItsNameTaken", "a", false, false, true, InSuite::kTheEnd,
+     [](const std::string& root) {
+       if (const auto temporary = PicturesTemporary(root)) ReplacedAtOnce(*temporary);
+     }},
+    {"ThePicturesTemporaryNameTakenByARename", "a", false, false, true, InSuite::kNone,
+     [](const std::string& root) {
+       if (const auto temporary = PicturesTemporary(root)) {
+         std::ofstream(root + "/a/another") << kAnothersFile;
+         fs::rename(root + "/a/another", *temporary);
+       }
+     }},
+    // The key file changed in place: before the player's last read of it
+    // the run fails, and must keep the other program's frame as it is.
+    {"AFrameRemovedAndItsNameTakenAsTheKeysChange", "keys", true, false, false, InSuite::kTheEnd,
+     [](const std::string& root) {
+       ReplacedAtOnce(root + "/fr/" + FrameName(1));
+       std::ofstream(root + "/keys", std::ios::app) << "Enter\n";
      }},
 };
 
@@ -286,33 +314,92 @@ bool WholeTable() {
   return sweep && std::string(sweep) == "all";
 }
 
-// A run of the player under strace.
-struct TracedRun {
-  pid_t strace = -1;
-  int status = -1;  // strace's wait status, the player's ending
-  std::string out, err, trace;
+// What a change did that no model of the tree can show, as it touched the
+// run's own files: the names another program put its file under (a
+// temporary's, a frame's), and what no name holds any more of what the
+// tree held before the run (an old picture that stood under the
+// temporary's name once the names were exchanged).
+struct Done {
+  Files placed;
+  std::set<std::string> gone;
+  // A name placed held a temporary of the player's not yet named: the run
+  // must fail.
+  bool temporary_taken = false;
 };
 
-// The player's process number, strace's only child.
-pid_t TracedPlayer(pid_t strace) {
-  const std::string s = std::to_string(strace);
-  std::istringstream children(ReadFile("/proc/" + s + "/task/" + s + "/children"));
-  pid_t player = -1;
-  children >> player;
-  return player;
+// What a change did to the tree, from how it stood before it (`before`)
+// and after it (`after`), and as it was made before the run (`made`).
+Done DoneBetween(const Files& made, const Files& before, const Files& after) {
+  std::set<std::string> old, left;
+  for (const auto& [name, what] : made) old.insert(what);
+  Done done;
+  for (const auto& [name, what] : after) {
+    left.insert(what);
+    const auto was = before.find(name);
+    if (what != kAnothersFile || (was != before.end() && was->second == what)) continue;
+    done.placed[name] = what;
+    done.temporary_taken |= was != before.end() && name.find(".player-*") != std::string::npos &&
+                            !old.count(was->second);
+  }
+  for (const auto& [name, what] : before) {
+    if (old.count(what) && !left.count(what)) done.gone.insert(what);
+  }
+  return done;
 }
 
-// Whether the trace ends with strace's word that the player stopped.
-bool HeldNow(const std::string& trace) {
-  std::ifstream in(trace, std::ios::binary | std::ios::ate);
-  const std::string stopped = "--- stopped by SIGSTOP ---\n";
-  const std::streamoff size = in.tellg();
-  if (size < std::streamoff(stopped.size())) return false;
-  in.seekg(size - std::streamoff(stopped.size()));
-  std::string tail(stopped.size(), '\0');
-  in.read(tail.data(), std::streamsize(tail.size()));
-  return tail == stopped;
+// `tree` as it must be once `done` was done to it.
+Files With(Files tree, const Done& done) {
+  std::erase_if(tree, [&](const auto& file) { return done.gone.count(file.second) > 0; });
+  for (const auto& [name, what] : done.placed) tree[name] = what;
+  return tree;
 }
+
+// The call that strace stops the player after, to hold it at call `at` of
+// `calls`: the last before it that is not quiet, as the calls between touch
+// nothing.
+size_t StoppedAfter(const std::vector<Call>& calls, size_t at) {
+  size_t before = at - 1;
+  while (before > 0 && kQuietCalls.count(calls[before].name)) --before;
+  return before;
+}
+
+// Where a change held at call `at` of `calls` falls between the player's
+// look at a name and its removal of that name: the name (as the folder
+// holds it, its random part masked); else "". No process can tell a file
+// put there just then from the one it looked at: no call removes a name
+// only while it holds a given file.
+std::string BetweenLookAndRemoval(const std::vector<Call>& calls, size_t at) {
+  static const std::set<std::string> looks = {"statx", "newfstatat", "fstatat64", "lstat"},
+                                     removals = {"unlinkat", "unlink"};
+  // The folder's descriptor and the name, the call's first arguments.
+  static const std::regex named("^[a-z0-9_]+\\(([^\"]*)\"([^\"]*)\".*");
+  const Call& look = calls[StoppedAfter(calls, at)];
+  std::smatch looked, removed;
+  if (!looks.count(look.name) || !removals.count(calls[at].name) ||
+      !std::regex_match(look.line, looked, named) ||
+      !std::regex_match(calls[at].line, removed, named) || looked[1] != removed[1] ||
+      looked[2] != removed[2]) {
+    return "";
+  }
+  return removed[2];
+}
+
+// `done`, with another program's file under the name `removed` that `got`
+// no longer holds counted as gone by the change itself: removed in the
+// moment between the player's look and its removal, which no process can
+// tell.
+Done WithUnseenRemoval(Done done, const Files& got, const std::string& removed) {
+  std::erase_if(done.placed, [&](const auto& file) {
+    return !removed.empty() && fs::path(file.first).filename() == removed && !got.count(file.first);
+  });
+  return done;
+}
+
+// A run of the player under strace, ended.
+struct TracedRun {
+  int status = -1;  // the player's wait status
+  std::string out, err, trace;
+};
 
 class PlayerSweep : public PlayerCommand, public ::testing::WithParamInterface<Change> {
  protected:
@@ -323,30 +410,16 @@ class PlayerSweep : public PlayerCommand, public ::testing::WithParamInterface<C
     trace_ = dir_ + "/trace";
   }
 
-  std::vector<std::string> Args() const {
+  // The player on the test's tree under strace, every call followed.
+  Traced Run() const {
     const std::string picture = GetParam().picture_by_link ? "/p.png" : "/a/out.png";
-    return {"almeno", "@" + tree_ + "/keys", tree_ + picture, "--log",   tree_ + "/l/out.log",
-            "--each", tree_ + "/fr",         "--time",        "12:00:00"};
-  }
-
-  // Starts strace on the player on Args(), with `inject` (strace's -e
-  // inject=, when not empty), in a process group of its own, so that nothing
-  // that happens to the test's group wakes the player while it is held.
-  pid_t StartTraced(const std::string& inject) const {
-    std::vector<std::string> strace = {"strace", "-qq", "-o", trace_};
-    if (!inject.empty()) strace.insert(strace.end(), {"-e", "inject=" + inject});
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      setpgid(0, 0);
-      AsATerminalStartsIt(dir_ + "/out", dir_ + "/err");
-      // The leak checker of the checked build cannot work under a tracer.
-      const char* options = std::getenv("ASAN_OPTIONS");
-      const std::string before = options && *options ? std::string(options) + ":" : "";
-      setenv("ASAN_OPTIONS", (before + "detect_leaks=0").c_str(), 1);
-      ExecPlayer(Args(), strace);
-    }
-    return child;
+    return {{"almeno", "@" + tree_ + "/keys", tree_ + picture, "--log", tree_ + "/l/out.log",
+             "--each", tree_ + "/fr", "--time", "12:00:00"},
+            "",
+            trace_,
+            dir_ + "/out",
+            dir_ + "/err",
+            {}};
   }
 
   // `text` with the test's tree shown as "w".
@@ -359,53 +432,41 @@ class PlayerSweep : public PlayerCommand, public ::testing::WithParamInterface<C
   }
 
   // A run held at call `at` of `calls` (a run's calls, as its trace lists
-  // them) while GetParam() changes the tree; what `judged` says of it, or a
-  // fault where the player was not held there. strace stops the player as
+  // them) while GetParam() changes the tree; what `judged` says of it, given
+  // what the change did to the tree (seen through `known`, see TreeOf), or
+  // a fault where the player was not held there. strace stops the player as
   // the call before returns: the last that is not quiet, as the calls
   // between touch nothing.
-  std::string HeldAt(const std::vector<Call>& calls, size_t at,
-                     const std::function<std::string(const TracedRun&)>& judged) const {
-    size_t before = at - 1;
-    while (before > 0 && kQuietCalls.count(calls[before].name)) --before;
+  std::string HeldAt(
+      const std::vector<Call>& calls, size_t at, const std::map<std::string, std::string>& known,
+      const std::function<std::string(const TracedRun&, const Done&)>& judged) const {
+    const size_t before = StoppedAfter(calls, at);
     MakeTree(tree_);
-    const pid_t strace = StartTraced(
-        calls[before].name + ":signal=SIGSTOP:when=" + std::to_string(calls[before].occurrence));
-    bool ended = false;
-    int status = -1;
-    const bool held = WaitUntil("the player to be held", [&] {
-      ended = waitpid(strace, &status, WNOHANG) == strace;
-      return ended || HeldNow(trace_);
-    });
-    if (!held) {
-      kill(-strace, SIGKILL);
-      waitpid(strace, nullptr, 0);
-    }
-    if (!held || ended) return "FAULT: never held (" + Describe(status) + ")";
+    const Files made = TreeOf(tree_, known);
+    HeldPlayer player(Run(), calls[before]);
+    if (!player.WaitHeld()) return "FAULT: never held (" + Describe(player.Ended()) + ")";
     const std::vector<Call> so_far = CallsOf(ReadFile(trace_));
     const bool there = !so_far.empty() &&
                        Comparable(so_far.back().line) == Comparable(calls[before].line) &&
                        so_far.back().occurrence == calls[before].occurrence;
-    if (there) GetParam().make(tree_);
-    const pid_t player = TracedPlayer(strace);
-    if (player > 0) kill(player, SIGCONT);
-    TracedRun run = Ended(strace);
-    if (run.status == -1 && player > 0) kill(player, SIGKILL);
+    Done done;
+    if (there) {
+      const Files as_held = TreeOf(tree_, known);
+      GetParam().make(tree_);
+      done = DoneBetween(made, as_held, TreeOf(tree_, known));
+    }
+    TracedRun run = Ended(player.GoOn());
     run.err = Shown(run.err);
     if (!there) {
       return "FAULT: held elsewhere, after " +
              (so_far.empty() ? std::string("no call") : Shown(so_far.back().line));
     }
-    return judged(run);
+    return judged(run, done);
   }
 
-  TracedRun Ended(pid_t strace) const {
-    TracedRun run;
-    run.strace = strace;
-    run.status = WaitFor(strace);
-    run.out = ReadFile(dir_ + "/out");
-    run.err = ReadFile(dir_ + "/err");
-    run.trace = ReadFile(trace_);
-    return run;
+  // The run that ended with the wait status `status`.
+  TracedRun Ended(int status) const {
+    return {status, ReadFile(dir_ + "/out"), ReadFile(dir_ + "/err"), ReadFile(trace_)};
   }
 
   std::string tree_, model_, trace_;
@@ -458,14 +519,33 @@ Sweep SweepOf(const std::vector<Call>& calls, const std::string& tree, size_t fr
   return sweep;
 }
 
+// Whether `call` reads through one of the descriptors `fds`.
+bool ReadsThrough(const Call& call, const std::set<std::string>& fds) {
+  static const std::set<std::string> reads = {"read", "pread64", "readv", "preadv", "preadv2"};
+  if (!reads.count(call.name)) return false;
+  const size_t open = call.name.size() + 1, comma = call.line.find(',', open);
+  return comma != std::string::npos && fds.count(call.line.substr(open, comma - open)) > 0;
+}
+
 // The player's last look at the name `path`: the last call that names it
-// after the files took their names and before the ending line. A change
-// held at a later call comes after the run. Where no call looks then, the
-// ending line's write is the first call after the run.
-size_t LastLook(const std::vector<Call>& calls, const Sweep& sweep, const std::string& path) {
+// (with `bytes`, that reads the bytes of the file it names, through a
+// descriptor opened on it) after the files took their names and before the
+// ending line. A change held at a later call comes after the run. Where no
+// call looks then, the ending line's write is the first call after the run.
+size_t LastLook(const std::vector<Call>& calls, const Sweep& sweep, const std::string& path,
+                bool bytes) {
+  static const std::regex opened("^openat\\(.*= ([0-9]+)$"), closed("^close\\(([0-9]+)\\).*");
+  std::set<std::string> fds;
   size_t last = sweep.ending_line - 1;
-  for (size_t i = sweep.names_taken + 1; i < sweep.ending_line; ++i) {
-    if (Names(calls[i].line, path)) last = i;
+  for (size_t i = 0; i < sweep.ending_line; ++i) {
+    std::smatch match;
+    if (std::regex_match(calls[i].line, match, opened) && Names(calls[i].line, path)) {
+      fds.insert(match[1]);
+    } else if (std::regex_match(calls[i].line, match, closed)) {
+      fds.erase(match[1]);
+    }
+    const bool looks = bytes ? ReadsThrough(calls[i], fds) : Names(calls[i].line, path);
+    if (i > sweep.names_taken && looks) last = i;
   }
   return last;
 }
@@ -493,6 +573,7 @@ Expected ExpectedOf(const std::string& model, const Change& change, const std::s
   const auto picture_before = place(picture), log_before = place("l/out.log");
   const ino_t frames_before = InodeOf(model + "/" + Leads(model, "fr").value_or("fr"));
   const ino_t keys_before = InodeOf(model + "/keys");
+  const std::string key_bytes = ReadFile(model + "/keys");
   change.make(model);
   Expected expected;
   expected.as_it_was = TreeOf(model, known);
@@ -517,10 +598,10 @@ Expected ExpectedOf(const std::string& model, const Change& change, const std::s
     return (fs::path(*folder) / file.second).lexically_normal().string();
   };
   // Where the names lead at the end, for a run that read the key file the
-  // name still leads to.
+  // name still leads to, and what it still holds.
   struct stat keys;
   if (lstat((model + "/keys").c_str(), &keys) == 0 && S_ISREG(keys.st_mode) &&
-      keys.st_ino == keys_before) {
+      keys.st_ino == keys_before && ReadFile(model + "/keys") == key_bytes) {
     expected.at_end = written(Leads(model, picture), Leads(model, "l/out.log"), Leads(model, "fr"));
   }
   expected.as_before =
@@ -533,14 +614,45 @@ Expected ExpectedOf(const std::string& model, const Change& change, const std::s
 // the name, the run either ends well with the new files where the names lead
 // at the end, or fails in one line (status 1, or 2 when it refuses at the
 // start) with every file as it was; after it, the run ends well with the new
-// files where the names led before the change.
-std::string Judged(const TracedRun& run, const Files& got, const Expected& expected, bool after_run,
-                   bool at_start) {
+// files where the names led before the change. Every file as it was, and
+// the new files, are those of the model with what the change `done` did to
+// the run's own files: a file another program put under a name stays there
+// whatever the run does, and nowhere else is one; a run whose temporary
+// another program took before the names were taken fails.
+std::string Judged(const TracedRun& run, const Files& got, const Expected& model, const Done& done,
+                   bool after_run, bool at_start) {
+  Expected expected{With(model.as_it_was, done), std::nullopt, std::nullopt};
+  if (model.at_end) expected.at_end = With(*model.at_end, done);
+  if (model.as_before) expected.as_before = With(*model.as_before, done);
   const int code = WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
   std::string said = run.err;
   if (!said.empty() && said.back() == '\n') said.pop_back();
   const bool one_line = said.rfind("player: ", 0) == 0 && said.find('\n') == std::string::npos;
-  if (code == 0 && run.out == "script used up\n" && run.err.empty()) {
+  const bool ended_well = code == 0 && run.out == "script used up\n" && run.err.empty();
+  std::string others_moved;
+  for (const auto& [name, what] : got) {
+    const auto e = expected.as_it_was.find(name);
+    const bool put = e != expected.as_it_was.end() && e->second == kAnothersFile;
+    if (what == kAnothersFile && !put) others_moved += "\n    " + name + ": " + what;
+  }
+  for (const auto& [name, what] : expected.as_it_was) {
+    const auto g = got.find(name);
+    if (what == kAnothersFile && (g == got.end() || g->second != what)) {
+      others_moved +=
+          "\n    " + name + ": " + (g == got.end() ? "nothing" : g->second) + " (not " + what + ")";
+    }
+  }
+  if (!others_moved.empty()) {
+    return "FAULT: " +
+           (ended_well ? std::string("ended well")
+                       : Describe(run.status) + ", standard error \"" + said + "\"") +
+           ", another program's file not where it put it" + others_moved;
+  }
+  if (ended_well && done.temporary_taken) {
+    return "FAULT: ended well, though another program took its temporary's name before the "
+           "names were taken";
+  }
+  if (ended_well) {
     if (!after_run && expected.at_end && got == *expected.at_end) {
       return "written where the names lead";
     }
@@ -572,7 +684,7 @@ TEST_P(PlayerSweep, EndsWellOrLeavesEveryFileAsItWas) {
   // A run without a hold: its trace lists the calls, its files are the new
   // ones every run that ends well writes.
   MakeTree(tree_);
-  const TracedRun first = Ended(StartTraced(""));
+  const TracedRun first = Ended(HeldPlayer(Run()).Ended());
   ASSERT_TRUE(WIFEXITED(first.status) && WEXITSTATUS(first.status) == 0)
       << Describe(first.status) << ": " << first.err;
   ASSERT_EQ(first.out, "script used up\n");
@@ -581,6 +693,8 @@ TEST_P(PlayerSweep, EndsWellOrLeavesEveryFileAsItWas) {
   std::map<std::string, std::string> known = {{"an old picture", "an old picture"},
                                               {"an old log\n", "an old log"},
                                               {"1 Enter\n", "the keys"},
+                                              {"1 Enter\nEnter\n", "the keys with a key more"},
+                                              {kAnothersFile, kAnothersFile},
                                               {"another folder's file\n", "another folder's file"},
                                               {"another picture", "another picture"},
                                               {ReadFile(tree_ + "/a/out.png"), "the run's picture"},
@@ -592,7 +706,8 @@ TEST_P(PlayerSweep, EndsWellOrLeavesEveryFileAsItWas) {
   const Sweep sweep = SweepOf(calls, tree_, frames.size());
   ASSERT_FALSE(sweep.ending.empty()) << "no call makes the last frame";
   ASSERT_NE(sweep.ending_line, 0u) << "no call writes how the run ended";
-  const size_t last_look = LastLook(calls, sweep, tree_ + "/" + change.watched);
+  const size_t last_look =
+      LastLook(calls, sweep, tree_ + "/" + change.watched, change.bytes_watched);
   const Expected expected = ExpectedOf(
       model_, change, change.picture_by_link ? "p.png" : "a/out.png", frames.size(), known);
   ASSERT_TRUE(expected.as_before) << "the change lost a folder of the tree";
@@ -606,9 +721,18 @@ TEST_P(PlayerSweep, EndsWellOrLeavesEveryFileAsItWas) {
                                                     : "end   ") +
                             std::to_string(at) + " " + Shown(calls[at].line);
     SCOPED_TRACE(row);
-    const std::string outcome = HeldAt(calls, at, [&](const TracedRun& run) {
-      return Judged(run, TreeOf(tree_, known), expected, after_run, at_start);
-    });
+    const std::string removed = BetweenLookAndRemoval(calls, at);
+    const std::string outcome =
+        HeldAt(calls, at, known, [&](const TracedRun& run, const Done& done) {
+          const Files got = TreeOf(tree_, known);
+          const Done seen = WithUnseenRemoval(done, got, removed);
+          const std::string verdict = Judged(run, got, expected, seen, after_run, at_start);
+          const bool unseen = seen.placed.size() < done.placed.size();
+          return verdict + (unseen && verdict.rfind("FAULT", 0) != 0
+                                ? " (another program's file removed between the player's look "
+                                  "and its removal, which no process can tell)"
+                                : "");
+        });
     const bool fault = outcome.rfind("FAULT", 0) == 0;
     faults += fault;
     EXPECT_FALSE(fault) << outcome;

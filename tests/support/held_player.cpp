@@ -1,0 +1,122 @@
+#include "held_player.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "bounded_wait.h"
+#include "player_command.h"
+#include "test_files.h"
+
+namespace {
+
+// Whether the trace ends with strace's word that the player stopped (it
+// writes nothing more while the player is stopped).
+bool HeldNow(const std::string& trace) {
+  std::ifstream in(trace, std::ios::binary | std::ios::ate);
+  const std::string stopped = "--- stopped by SIGSTOP ---\n";
+  const std::streamoff size = in.tellg();
+  if (size < std::streamoff(stopped.size())) return false;
+  in.seekg(size - std::streamoff(stopped.size()));
+  std::string tail(stopped.size(), '\0');
+  in.read(tail.data(), std::streamsize(tail.size()));
+  return tail == stopped;
+}
+
+}  // namespace
+
+std::string Masked(const std::string& line) {
+  static const std::regex temporary("player-[0-9]+-[A-Za-z0-9]{6}"), address("0x[0-9a-f]+");
+  return std::regex_replace(std::regex_replace(line, temporary, "player-*"), address, "0x?");
+}
+
+std::vector<Call> CallsOf(const std::string& trace) {
+  std::vector<Call> calls;
+  std::map<std::string, int> seen;
+  std::istringstream in(trace);
+  std::string line;
+  static const std::regex call("^([a-z0-9_]+)\\(.*");
+  while (std::getline(in, line)) {
+    std::smatch match;
+    if (!std::regex_match(line, match, call)) continue;
+    calls.push_back({match[1], Masked(line), ++seen[match[1]]});
+  }
+  return calls;
+}
+
+HeldPlayer::HeldPlayer(const Traced& traced, const std::optional<Call>& hold)
+    : trace_(traced.trace) {
+  std::vector<std::string> strace = {"strace", "-qq", "-o", traced.trace};
+  strace.insert(strace.end(), traced.strace_options.begin(), traced.strace_options.end());
+  if (hold) {
+    strace.insert(strace.end(), {"-e", "inject=" + hold->name + ":signal=SIGSTOP:when=" +
+                                           std::to_string(hold->occurrence)});
+  }
+  std::fflush(nullptr);  // nothing buffered is written twice
+  strace_ = fork();
+  if (strace_ == 0) {
+    setpgid(0, 0);
+    if (!traced.folder.empty() && chdir(traced.folder.c_str()) != 0) _exit(127);
+    AsATerminalStartsIt(traced.out, traced.err);
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string before = options && *options ? std::string(options) + ":" : "";
+    setenv("ASAN_OPTIONS", (before + "detect_leaks=0").c_str(), 1);
+    ExecPlayer(traced.args, strace);
+  }
+  // Set here too, so that the group is there before any signal is sent to
+  // it, whichever process runs first.
+  if (strace_ > 0) setpgid(strace_, strace_);
+  ended_ = strace_ < 0;
+}
+
+HeldPlayer::~HeldPlayer() {
+  if (!ended_) Kill();
+}
+
+void HeldPlayer::Kill() {
+  kill(-strace_, SIGKILL);
+  waitpid(strace_, nullptr, 0);
+  ended_ = true;
+  status_ = -1;
+}
+
+bool HeldPlayer::WaitHeld() {
+  if (ended_) return false;
+  const bool seen = WaitUntil("the player to be held", [&] {
+    ended_ = waitpid(strace_, &status_, WNOHANG) == strace_;
+    return ended_ || HeldNow(trace_);
+  });
+  if (!seen) Kill();
+  return seen && !ended_;
+}
+
+pid_t HeldPlayer::Player() const {
+  const std::string s = std::to_string(strace_);
+  std::istringstream children(ReadFile("/proc/" + s + "/task/" + s + "/children"));
+  pid_t player = -1;
+  children >> player;
+  return player;
+}
+
+int HeldPlayer::GoOn() {
+  if (ended_) return status_;
+  const pid_t player = Player();
+  kill(player > 0 ? player : -strace_, SIGCONT);
+  return Ended();
+}
+
+int HeldPlayer::Ended() {
+  if (ended_) return status_;
+  status_ = WaitFor(strace_);
+  ended_ = true;
+  // strace given up on and killed: the player too, the rest of its group.
+  if (status_ == -1) kill(-strace_, SIGKILL);
+  return status_;
+}
