@@ -37,3 +37,7 @@ RUNS_IN_SIGNAL_HANDLER bool NameHolds(int folder_fd, const char* name, const Fil
          DeviceOf(st) == id.device && st.stx_ino == id.inode &&
          (id.stamp == 0 || StampOf(st) == id.stamp);
 }
+
+RUNS_IN_SIGNAL_HANDLER void RemoveIfHolds(int folder_fd, const char* name, const FileId& id) {
+  if (NameHolds(folder_fd, name, id)) unlinkat(folder_fd, name, 0);
+}

@@ -60,3 +60,8 @@ inline FileId IdOfPath(const std::string& path) {
 // stamp where `id` has one. A name that cannot be looked at holds none.
 // Safe in a signal handler: one statx.
 bool NameHolds(int folder_fd, const char* name, const FileId& id);
+
+// Removes the name `name` of the folder open as `folder_fd` while it holds
+// the file `id` (see NameHolds); a name that something else took is left
+// as it is. Safe in a signal handler.
+void RemoveIfHolds(int folder_fd, const char* name, const FileId& id);

@@ -44,9 +44,7 @@ void HeadlessBackend::DiscardFrames() {
   // is left as it is.
   for (unsigned long long n = frames_made_; n > 0; --n) {
     const std::string name = FrameName(n);
-    if (NameHolds(frame_folder_, name.c_str(), frame_ids_[n - 1])) {
-      unlinkat(frame_folder_, name.c_str(), 0);
-    }
+    RemoveIfHolds(frame_folder_, name.c_str(), frame_ids_[n - 1]);
     CountScratchSeries(n - 1, frame_ids_.data());
   }
   frames_made_ = 0;

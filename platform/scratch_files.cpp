@@ -47,12 +47,6 @@ sigset_t g_ending;
 volatile sig_atomic_t g_steps = 0;
 volatile sig_atomic_t g_first = 0;
 
-// Removes the file `name` of the folder open as `folder_fd` while that name
-// still holds the file `made` (see NameHolds): safe in a signal handler.
-RUNS_IN_SIGNAL_HANDLER void RemoveIfStillMade(int folder_fd, const char* name, const FileId& made) {
-  if (NameHolds(folder_fd, name, made)) unlinkat(folder_fd, name, 0);
-}
-
 // Ends the program as the signal `sig` would have, the scratch files
 // removed first; called by the handler or once a step is over, and safe in
 // a signal handler: it calls only sigprocmask, RemoveScratchFiles (names
@@ -144,7 +138,7 @@ void DropScratchSeries() {
 RUNS_IN_SIGNAL_HANDLER void RemoveScratchFiles() {
   for (Slot& slot : g_slots) {
     if (!slot.used) continue;
-    RemoveIfStillMade(slot.folder_fd, slot.name, slot.made);
+    RemoveIfHolds(slot.folder_fd, slot.name, slot.made);
     slot.used = 0;
   }
   if (g_series_used) {
@@ -154,7 +148,7 @@ RUNS_IN_SIGNAL_HANDLER void RemoveScratchFiles() {
     const FileId* made = __atomic_load_n(&g_series_made, __ATOMIC_SEQ_CST);
     for (unsigned long long n = count; n > 0 && made; --n) {
       g_series_name(n, name);
-      RemoveIfStillMade(g_series_folder, name, made[n - 1]);
+      RemoveIfHolds(g_series_folder, name, made[n - 1]);
     }
     g_series_used = 0;
   }

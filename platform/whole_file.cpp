@@ -46,6 +46,22 @@ mode_t GiveOwner(int fd, const struct stat* old, mode_t mode) {
   return mode;
 }
 
+// The file named `from` in the folder open as `folder_fd` takes the name
+// `to` where that name is free (a link never replaces a name something else
+// took) and then gives up `from`: whether it moved.
+bool MoveByLink(int folder_fd, const std::string& from, const std::string& to) {
+  if (linkat(folder_fd, from.c_str(), folder_fd, to.c_str(), 0) != 0) return false;
+  unlinkat(folder_fd, from.c_str(), 0);
+  return true;
+}
+
+// Whether no file of any kind stands under the name `name` in the folder
+// open as `folder_fd`.
+bool NameFree(int folder_fd, const std::string& name) {
+  struct stat there;
+  return fstatat(folder_fd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0;
+}
+
 }  // namespace
 
 int WholeFile::Open(const std::string& path) {
@@ -243,11 +259,11 @@ void WholeFile::ReleaseOld() {
 // another file put there is never taken for it. Whatever was swapped in
 // between the look and the exchange is put back.
 int WholeFile::TakeName(bool may_exchange) {
+  if (!may_exchange) return TakeNameByLinks();
   for (int look = 1; look <= kLooks; ++look) {
     if (int error = FolderStillReached()) return error;
     if (!NameHolds(folder_fd_, temporary_.c_str(), written_)) return kTemporaryReplaced;
     if (int error = HoldOld()) return error;
-    if (!may_exchange) return TakeNameByLinks();
     const bool exchange = old_fd_ >= 0;
     const unsigned how = exchange ? RENAME_EXCHANGE : RENAME_NOREPLACE;
     if (renameat2(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), how) != 0) {
@@ -320,9 +336,7 @@ int WholeFile::TakeNameByLinks() {
     if (linkat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), 0) != 0) {
       const int error = errno;
       // Taken meanwhile: the old file gets its name back where it is free.
-      if (!aside.empty() && linkat(folder_fd_, aside.c_str(), folder_fd_, name_.c_str(), 0) == 0) {
-        unlinkat(folder_fd_, aside.c_str(), 0);
-      }
+      if (!aside.empty()) MoveByLink(folder_fd_, aside, name_);
       ReleaseOld();
       return error;
     }
@@ -330,9 +344,7 @@ int WholeFile::TakeNameByLinks() {
       // The temporary's name held another file by then: it keeps the
       // file's name no more than it took it.
       unlinkat(folder_fd_, name_.c_str(), 0);
-      if (!aside.empty() && linkat(folder_fd_, aside.c_str(), folder_fd_, name_.c_str(), 0) == 0) {
-        unlinkat(folder_fd_, aside.c_str(), 0);
-      }
+      if (!aside.empty()) MoveByLink(folder_fd_, aside, name_);
       ReleaseOld();
       return kTemporaryReplaced;
     }
@@ -358,8 +370,7 @@ int WholeFile::TakeNameByRenames() {
   const bool moved = old_fd_ >= 0 && NameHolds(folder_fd_, name_.c_str(), old_id_) &&
                      renameat(folder_fd_, name_.c_str(), folder_fd_, aside.c_str()) == 0;
   if (!moved) unlinkat(folder_fd_, aside.c_str(), 0);
-  struct stat there;
-  const bool free = fstatat(folder_fd_, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0;
+  const bool free = NameFree(folder_fd_, name_);
   if (!free || renameat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str()) != 0) {
     const int error = free ? errno : EEXIST;
     if (moved) renameat(folder_fd_, aside.c_str(), folder_fd_, name_.c_str());
@@ -398,18 +409,12 @@ void WholeFile::GiveNameBack() {
         break;
       case Taken::kMovedAside:
         unlinkat(folder_fd_, name_.c_str(), 0);
-        if (old_there && linkat(folder_fd_, old_.c_str(), folder_fd_, name_.c_str(), 0) == 0) {
-          unlinkat(folder_fd_, old_.c_str(), 0);
-        } else if (old_there &&
-                   renameat2(folder_fd_, old_.c_str(), folder_fd_, name_.c_str(),
-                             RENAME_NOREPLACE) != 0 &&
-                   Unsupported(errno)) {
+        if (old_there && !MoveByLink(folder_fd_, old_, name_) &&
+            renameat2(folder_fd_, old_.c_str(), folder_fd_, name_.c_str(), RENAME_NOREPLACE) != 0 &&
+            Unsupported(errno) && NameFree(folder_fd_, name_)) {
           // Without links or renames that keep a name (FAT), the moment
           // between the look and the rename is no process's to close.
-          struct stat there;
-          if (fstatat(folder_fd_, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) {
-            renameat(folder_fd_, old_.c_str(), folder_fd_, name_.c_str());
-          }
+          renameat(folder_fd_, old_.c_str(), folder_fd_, name_.c_str());
         }
         break;
     }
@@ -422,9 +427,7 @@ void WholeFile::GiveNameBack() {
 // Once every file of the set took its name, the files they replaced go,
 // each only while its name of its own still holds it.
 void WholeFile::DropOld() {
-  if (!old_.empty() && NameHolds(folder_fd_, old_.c_str(), old_id_)) {
-    unlinkat(folder_fd_, old_.c_str(), 0);
-  }
+  if (!old_.empty()) RemoveIfHolds(folder_fd_, old_.c_str(), old_id_);
   old_.clear();
   taken_ = Taken::kNot;
   temporary_.clear();
@@ -436,9 +439,7 @@ void WholeFile::Discard() {
   file_ = nullptr;
   direct_ = false;
   if (!temporary_.empty()) {
-    if (NameHolds(folder_fd_, temporary_.c_str(), written_)) {
-      unlinkat(folder_fd_, temporary_.c_str(), 0);
-    }
+    RemoveIfHolds(folder_fd_, temporary_.c_str(), written_);
     DropScratchFile(folder_fd_, temporary_.c_str());
     temporary_.clear();
   }

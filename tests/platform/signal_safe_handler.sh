@@ -56,7 +56,7 @@ while [ ${#todo[@]} -gt 0 ]; do
     plain=${plain%%+*}
     case $plain in
       "(anonymous namespace)::"* | "CurrentLine()" | "RemoveScratchFiles()" | "MemoryExhausted()" | \
-      "NameHolds(int, char const*, FileId const&)")
+      "NameHolds(int, char const*, FileId const&)" | "RemoveIfHolds(int, char const*, FileId const&)")
         todo+=("$plain") ;;
       *)
         if [[ $allowed != *" $plain "* ]] && ! [[ $plain =~ $checker ]]; then
