@@ -64,6 +64,16 @@ std::map<pid_t, ProcessStat> ReadProcesses() {
   return all;
 }
 
+// The clock ticks since boot now, on the clock /proc gives the processes'
+// starts by (CLOCK_BOOTTIME, cut down to whole ticks as /proc does).
+unsigned long long BootTick() {
+  timespec t;
+  clock_gettime(CLOCK_BOOTTIME, &t);
+  const unsigned long long per_second = static_cast<unsigned long long>(sysconf(_SC_CLK_TCK));
+  return static_cast<unsigned long long>(t.tv_sec) * per_second +
+         static_cast<unsigned long long>(t.tv_nsec) * per_second / 1000000000ULL;
+}
+
 // The process numbers an environment variable lists, blank-separated.
 std::set<pid_t> ProcessesNamedBy(const char* variable) {
   std::set<pid_t> pids;
@@ -79,10 +89,15 @@ class TreeWork {
  public:
   TreeWork() : aside_(ProcessesNamedBy("WAIT_TREE_ASIDE")) { Look(); }
 
-  // The clock ticks the test's processes used since the last look: what
-  // went on in those counted both times, all of a process counted for the
-  // first time (it started since).
+  // The clock ticks the test's processes used since the last look, each
+  // tick once (WorkSince): what went on in those counted both times; all of
+  // one first counted that started after the last look began, none of one
+  // that started before; and of one gone since, what it did after the last
+  // look, through the parent that waited for it.
   long long Look() {
+    // Taken before /proc is read: a process that starts while it is read
+    // and is missed started after this.
+    const unsigned long long tick = BootTick();
     const std::map<pid_t, ProcessStat> all = ReadProcesses();
     const pid_t self = getpid();
     // The root, and the processes from this one up to it.
@@ -116,27 +131,75 @@ class TreeWork {
       for (pid_t p : path) inside[p] = verdict;
       return verdict;
     };
-    std::map<Key, long long> counted;
+    ProcessLook counted;
     for (const auto& [pid, process] : all) {
       if (chain.count(pid) || aside_.count(pid) || !in_tree(pid)) continue;
-      counted[{pid, process.start}] = process.work;
+      counted[{pid, process.start}] = {process.work, process.parent};
     }
-    long long used = 0;
-    for (const auto& [key, work] : counted) {
-      const auto before = counted_.find(key);
-      used += std::max(0LL, work - (before == counted_.end() ? 0 : before->second));
-    }
+    const long long used = WorkSince(counted_, looked_at_, counted);
     counted_ = std::move(counted);
+    looked_at_ = tick;
     return used;
   }
 
  private:
-  using Key = std::pair<pid_t, unsigned long long>;  // number and start time
   std::set<pid_t> aside_;
-  std::map<Key, long long> counted_;
+  ProcessLook counted_;  // at the last look
+  unsigned long long looked_at_ = 0;
 };
 
 }  // namespace
+
+long long WorkSince(const ProcessLook& before, unsigned long long before_tick,
+                    const ProcessLook& now) {
+  // What each process counted now used since the look before: the growth
+  // of a process counted then too; all its work for one that started after
+  // that look began, and none for one that started before it (first seen
+  // late: its stat could not be read, or it came into the tree since, as a
+  // child taken over by a reaper inside it), whose work before that look no
+  // look saw and which is only a baseline now.
+  //
+  // /proc gives starts in whole ticks, so a process that started in the
+  // tick the look before began may have started before it. It is taken as
+  // a baseline: counting too much is what would keep a wait going on work
+  // done earlier, while counting too little at worst misses what such a
+  // process did by this look, and a wait gives up sooner only on one that
+  // works only then.
+  std::map<ProcessKey, long long> grew;
+  for (const auto& [key, process] : now) {
+    const auto seen = before.find(key);
+    if (seen != before.end()) {
+      grew[key] = std::max(0LL, process.work - seen->second.work);
+    } else {
+      grew[key] = key.second > before_tick ? process.work : 0;
+    }
+  }
+  // A process counted before and gone now, waited for by its parent, comes
+  // again in that parent's children's time with all its work, what was
+  // counted of it already included. That is taken off the growth of its
+  // nearest ancestor (by the parent links of the look before) counted both
+  // times; what it did after the look before stays counted there. One whose
+  // ancestors are all gone or were never counted (its reaper is the waiting
+  // process, or outside the tree) takes off nothing. The parent links of the
+  // counted processes lead to an uncounted one (the root at the latest).
+  std::map<pid_t, const ProcessKey*> key_of;
+  for (const auto& [key, process] : before) key_of[key.first] = &key;
+  for (const auto& [key, process] : before) {
+    if (now.count(key)) continue;
+    for (pid_t up = process.parent;;) {
+      const auto ancestor = key_of.find(up);
+      if (ancestor == key_of.end()) break;
+      if (const auto counted = grew.find(*ancestor->second); counted != grew.end()) {
+        counted->second = std::max(0LL, counted->second - process.work);
+        break;
+      }
+      up = before.at(*ancestor->second).parent;
+    }
+  }
+  long long used = 0;
+  for (const auto& [key, ticks] : grew) used += ticks;
+  return used;
+}
 
 bool WaitUntil(const std::string& what, const std::function<bool()>& done, double pause,
                double patience) {

@@ -5,10 +5,13 @@
 // time, and only the test's time limit ends it.
 #pragma once
 
+#include <sys/types.h>
 #include <time.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 // Seconds a wait goes on while the test's processes do next to nothing:
 // whatever is waited for comes long before, unless something is stuck.
@@ -46,3 +49,20 @@ inline double MonotonicSeconds() {
 // second, not at every check.
 bool WaitUntil(const std::string& what, const std::function<bool()>& done, double pause = 0.001,
                double patience = kPatience);
+
+// One look at the test's processes: each by its number and its start (clock
+// ticks after boot, which tell it from a later process with that number),
+// with its processor time, its own and its waited-for children's, in clock
+// ticks, and its parent's number.
+struct ProcessWork {
+  long long work = 0;
+  pid_t parent = 0;
+};
+using ProcessKey = std::pair<pid_t, unsigned long long>;
+using ProcessLook = std::map<ProcessKey, ProcessWork>;
+
+// The clock ticks of processor time the processes of the look `now` used
+// since the look `before`, which began `before_tick` clock ticks after boot
+// (what WaitUntil counts; see bounded_wait.cpp).
+long long WorkSince(const ProcessLook& before, unsigned long long before_tick,
+                    const ProcessLook& now);

@@ -2,7 +2,8 @@
 // gives up once they have done next to nothing for its patience (shortened
 // here to a few seconds). Every process a case waits for ends on its own
 // after a while, so that a wait that goes on where it should give up fails
-// the case instead of holding it until the test's time limit.
+// the case instead of holding it until the test's time limit. What one look
+// at the processes counts is checked on small tables of two looks.
 #include "bounded_wait.h"
 
 #include <fcntl.h>
@@ -66,6 +67,21 @@ void StartAndWait(const std::function<void()>& body) {
   waitpid(child, nullptr, 0);
 }
 
+// A chain of `depth` processes below this one, each the parent of the next:
+// the deepest spins until it has used `work` seconds of processor time;
+// then, from the deepest up, each sleeps `rest` seconds and ends, and its
+// parent waits for it. Only the deepest works, but each parent's count of
+// its waited-for children takes in that work when the child it waited for
+// ends, `rest` seconds after the one before.
+void SpinDeepThenEndOneByOne(int depth, double work, double rest) {
+  if (depth > 0) {
+    StartAndWait([=] { SpinDeepThenEndOneByOne(depth - 1, work, rest); });
+  } else {
+    SpinUntil(work);
+  }
+  usleep(useconds_t(rest * 1e6));
+}
+
 TEST(BoundedWait, GoesOnWhileTheTestsProcessesWork) {
   // The threshold: a fixture that works a few tenths of a percent of a core
   // (more than an idle program, many clock ticks over a patience long enough)
@@ -73,6 +89,11 @@ TEST(BoundedWait, GoesOnWhileTheTestsProcessesWork) {
   constexpr double kLongPatience = 20, kMidPatience = 5;
   // Children that come about once a second: a patience that sees several.
   constexpr double kChildrenPatience = 10;
+  // Processes that end one by one, every half patience: each one's ending
+  // costs some milliseconds in the checked build, and a clock tick or two
+  // of rounding where its parent's count of its children takes in its
+  // time, which a patience this long allows for.
+  constexpr double kEndingsPatience = 10;
   struct Case {
     const char* what;
     std::function<void()> body;  // the process the test waits for; it ends on its own
@@ -106,6 +127,13 @@ TEST(BoundedWait, GoesOnWhileTheTestsProcessesWork) {
        "blink)",
        [] { RestAndWork(int(kOutlasts * kLongPatience / 0.5), 0.5, 0.002); }, false, kLongPatience},
       {"sleeps", [] { usleep(useconds_t(kOutlasts * kShortPatience * 1e6)); }, false},
+      // The work is done at the start; a wait that counted it again each
+      // time an ended process's time comes to its parent would see the work
+      // go on every half patience, and the fixture end.
+      {"spins at the bottom of a chain of six processes, which then end one by one every half "
+       "patience",
+       [] { SpinDeepThenEndOneByOne(int(2 * kOutlasts) - 1, kSpinSeconds, kEndingsPatience / 2); },
+       false, kEndingsPatience},
       {"spins, stopped by the test", [] { SpinUntil(kSpinSeconds); }, false, kShortPatience, true},
       {"spins, set aside as the X server is", [] { SpinUntil(kUncountedSpinSeconds); }, false,
        kShortPatience, false, true},
@@ -146,6 +174,61 @@ TEST(BoundedWait, GoesOnWhileTheTestsProcessesWork) {
       kill(-child, SIGKILL);
       waitpid(child, nullptr, 0);
     }
+  }
+}
+
+// What a look counts, on small tables of two looks: each clock tick the
+// processes used between them once, and nothing from before the first.
+TEST(BoundedWait, CountsEachTickBetweenTwoLooksOnce) {
+  // When the look before began; the root, never counted, whose descendants
+  // the looks counted.
+  constexpr unsigned long long kBefore = 1000;
+  constexpr pid_t kRoot = 9;
+  struct Case {
+    const char* what;
+    ProcessLook before, now;
+    long long used;
+  };
+  const Case cases[] = {
+      {"one counted both times: its growth",
+       {{{10, 500}, {40, kRoot}}},
+       {{{10, 500}, {43, kRoot}}},
+       3},
+      {"one started since the look before: all its work",
+       {{{10, 500}, {40, kRoot}}},
+       {{{10, 500}, {40, kRoot}}, {{11, kBefore + 1}, {7, 10}}},
+       7},
+      {"one first seen that started in the tick of the look before: none of its work",
+       {{{10, 500}, {40, kRoot}}},
+       {{{10, 500}, {40, kRoot}}, {{11, kBefore}, {7, 10}}},
+       0},
+      {"one first seen that started long before: none of its work, the others' growth",
+       {{{10, 500}, {40, kRoot}}},
+       {{{10, 500}, {42, kRoot}}, {{11, 600}, {300, 10}}},
+       2},
+      {"a child gone, waited for by its parent: what it did since, through the parent",
+       {{{10, 500}, {2, kRoot}}, {{11, 600}, {50, 10}}},
+       {{{10, 500}, {2 + 53, kRoot}}},
+       3},
+      {"a child and its grandchild gone, each waited for: what they did since",
+       {{{10, 500}, {1, kRoot}}, {{11, 600}, {20, 10}}, {{12, 700}, {30, 11}}},
+       {{{10, 500}, {1 + (22 + 31), kRoot}}},
+       3},
+      {"a child gone whose parent is no longer the one counted: the new one's work",
+       {{{10, 500}, {2, kRoot}}, {{11, 600}, {50, 10}}},
+       {{{10, kBefore + 5}, {4, kRoot}}},
+       4},
+      {"a child gone that its parent did not wait for: nothing taken below zero",
+       {{{10, 500}, {5, kRoot}}, {{11, 600}, {50, 10}}, {{12, 600}, {1, kRoot}}},
+       {{{10, 500}, {6, kRoot}}, {{12, 600}, {5, kRoot}}},
+       4},
+      {"a process gone whose reaper was never counted (the root): taken off nothing",
+       {{{11, 600}, {50, kRoot}}, {{12, 600}, {1, kRoot}}},
+       {{{12, 600}, {4, kRoot}}},
+       3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WorkSince(c.before, kBefore, c.now), c.used) << c.what;
   }
 }
 

@@ -16,6 +16,10 @@ clock_ticks=$(getconf CLK_TCK)
 export WAIT_TREE_ROOT=$$
 export WAIT_TREE_ASIDE=""
 
+# Where process_stat and tree_look read the processes: /proc, or a folder
+# laid out as it is (a test's small tables).
+proc_dir=/proc
+
 # process_stat PID: what /proc says of the process, in stat_parent (its
 # parent's number), stat_own (the processor time it used itself, in clock
 # ticks), stat_children (that of its ended children it waited for) and
@@ -23,7 +27,7 @@ export WAIT_TREE_ASIDE=""
 # who it is); false when there is no such process.
 process_stat() {
   local IFS=$' \t\n' line
-  { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
+  { read -r line <"$proc_dir/$1/stat"; } 2>/dev/null || return 1
   # Fields 4, 14 and 15, 16 and 17, and 22, after the command's name in
   # brackets (which may hold blanks and brackets itself).
   local -a fields=(${line##*) })
@@ -34,18 +38,36 @@ process_stat() {
 }
 
 # tree_look: the clock ticks of processor time the test's processes used
-# since the last look, in tree_used: what went on in those counted both
-# times, all of a process counted for the first time (it started since);
-# those that ended count through the parent that waited for them. The
-# processes of this look are left in tree_counted, by number and start time.
-declare -gA tree_counted=()
+# since the last look, in tree_used, each tick once: what went on in those
+# counted both times; all the work of one first counted that started after
+# the last look began, and none of one that started before (first seen
+# late: its stat could not be read, or it came into the tree since, as a
+# child taken over by a reaper inside it), whose work before that look no
+# look saw. One counted last time and gone now, waited for by its parent,
+# comes again in that parent's children's time with all its work: what was
+# counted of it is taken off the growth of its nearest ancestor (by the
+# parent links of the last look) counted both times, so that only what it
+# did since counts there; one whose ancestors are all gone or were never
+# counted (its reaper is the shell that waits, or outside the tree) takes
+# off nothing. The processes of this look are left in tree_counted (their
+# work) and tree_parent (their parent's number), by number and start time,
+# and when the look began in tree_looked_at (clock ticks after boot).
+declare -gA tree_counted=() tree_parent=()
+tree_looked_at=0
 tree_look() {
   local IFS=$' \t\n'
+  # When the look begins, before the processes are read: a process that
+  # starts while they are read and is missed started after it. The seconds
+  # since boot in hundredths, which /proc/uptime gives cut down as /proc
+  # cuts down the starts (on the same clock).
+  local uptime
+  read -r uptime _ <"$proc_dir/uptime"
+  local looked_at=$((10#${uptime/./} * clock_ticks / 100))
   local -A parent=() work=() inside=([$WAIT_TREE_ROOT]=1) left_out=()
-  local dir key pid p verdict
+  local dir key pid p up verdict
   local -a path
-  for dir in /proc/[0-9]*; do
-    pid=${dir#/proc/}
+  for dir in "$proc_dir"/[0-9]*; do
+    pid=${dir##*/}
     process_stat "$pid" || continue
     parent[$pid]=$stat_parent
     work[$pid:$stat_start]=$((stat_own + stat_children))
@@ -56,8 +78,13 @@ tree_look() {
     [ "$p" = "$WAIT_TREE_ROOT" ] && break
   done
   for p in $WAIT_TREE_ASIDE; do left_out[$p]=1; done
-  local -A counted=()
-  tree_used=0
+  # What each process counted now used since the last look. One first seen
+  # that started in the tick the last look began may have started before
+  # it: it is taken as a baseline, since counting too much is what would
+  # keep a wait going on work done earlier, while counting too little at
+  # worst misses what such a process did by this look, and a wait gives up
+  # sooner only on one that works only then.
+  local -A counted=() grew=()
   for key in "${!work[@]}"; do
     pid=${key%%:*}
     [ -n "${left_out[$pid]:-}" ] && continue
@@ -74,12 +101,41 @@ tree_look() {
     for p in "${path[@]}"; do inside[$p]=$verdict; done
     [ "$verdict" = 1 ] || continue
     counted[$key]=${work[$key]}
-    if [ $((work[$key] - ${tree_counted[$key]:-0})) -gt 0 ]; then
-      tree_used=$((tree_used + work[$key] - ${tree_counted[$key]:-0}))
+    if [ -n "${tree_counted[$key]:-}" ]; then
+      grew[$key]=$((work[$key] - tree_counted[$key]))
+    elif [ "${key#*:}" -gt "$tree_looked_at" ]; then
+      grew[$key]=${work[$key]}
+    else
+      grew[$key]=0
     fi
   done
+  # The gone ones' work counted so far, off their nearest ancestor counted
+  # both times. The parent links of the counted processes lead to an
+  # uncounted one (the root at the latest).
+  local -A key_of=()
+  for key in "${!tree_counted[@]}"; do key_of[${key%%:*}]=$key; done
+  for key in "${!tree_counted[@]}"; do
+    [ -n "${counted[$key]:-}" ] && continue
+    p=${tree_parent[$key]}
+    while up=${key_of[$p]:-} && [ -n "$up" ]; do
+      if [ -n "${counted[$up]:-}" ]; then
+        grew[$up]=$((grew[$up] - tree_counted[$key]))
+        break
+      fi
+      p=${tree_parent[$up]}
+    done
+  done
+  tree_used=0
+  for key in "${!grew[@]}"; do
+    [ "${grew[$key]}" -gt 0 ] && tree_used=$((tree_used + grew[$key]))
+  done
   tree_counted=()
-  for key in "${!counted[@]}"; do tree_counted[$key]=${counted[$key]}; done
+  tree_parent=()
+  for key in "${!counted[@]}"; do
+    tree_counted[$key]=${counted[$key]}
+    tree_parent[$key]=${parent[${key%%:*}]}
+  done
+  tree_looked_at=$looked_at
 }
 
 # wait_until WHAT COMMAND...: runs COMMAND until it succeeds (every tenth
@@ -95,6 +151,8 @@ wait_until() {
   local allowance=$(((patience * clock_ticks * idle_share_percent + 99) / 100))
   local since=$SECONDS looked=$SECONDS used=0
   tree_counted=()
+  tree_parent=()
+  tree_looked_at=0
   tree_look
   while :; do
     "$@" && return 0

@@ -5,7 +5,8 @@
 # bounded, which runs a command under it. Every process a case waits for
 # ends on its own after a while, so that a wait that goes on where it
 # should give up fails the case instead of holding the test until its time
-# limit.
+# limit. What one look at the processes counts (tree_look) is checked on
+# small tables of two looks, in a folder laid out as /proc.
 #
 #   wait_until_test.sh
 set -u
@@ -16,6 +17,11 @@ short_patience=2
 # clock ticks over a longer patience.
 mid_patience=5
 long_patience=20
+# Processes that end one by one, every half patience: each ending costs a
+# little work, and a clock tick or two of rounding where the parent's count
+# of its children takes in the child's time, which a patience this long
+# allows for.
+endings_patience=10
 patience=$short_patience
 # Processor time a spinner that ends uses: more than the patience, so that
 # it runs for longer than the patience whatever the machine's load.
@@ -58,6 +64,20 @@ spin_in_children() {
     rest 0.5
     (spin 3)
   done
+}
+# spin_deep_then_end_one_by_one DEPTH REST: a chain of DEPTH processes below
+# this one, each the parent of the next: the deepest spins $spin_ticks clock
+# ticks of processor time; then, from the deepest up, each rests REST
+# seconds and ends, and its parent waits for it. Only the deepest works, but
+# each parent's count of its waited-for children takes in that work when the
+# child it waited for ends, REST seconds after the one before.
+spin_deep_then_end_one_by_one() {
+  if [ "$1" -gt 0 ]; then
+    (spin_deep_then_end_one_by_one $(($1 - 1)) "$2")
+  else
+    spin $spin_ticks
+  fi
+  rest "$2"
 }
 # rest_and_work TIMES SECONDS TICKS: TIMES times, rests SECONDS, then works
 # TICKS clock ticks of processor time.
@@ -113,9 +133,76 @@ expect "wakes twice a second to work 30 ms (about 6 % of a core)" yes "as it is"
 expect "wakes every 2.5 s to work 10 ms (about 0.4 % of a core, twice an idle program's blink)" \
   no "as it is" $long_patience rest_and_work $((outlasts * long_patience * 2 / 5)) 2.5 1
 expect "sleeps" no "as it is" $short_patience sleep $((outlasts * short_patience))
+# The work is done at the start; a wait that counted it again each time an
+# ended process's time comes to its parent would see the work go on every
+# half patience, and the fixture end.
+expect "spins at the bottom of a chain of six that then end one by one, every half patience" \
+  no "as it is" $endings_patience spin_deep_then_end_one_by_one $((2 * outlasts - 1)) \
+  $((endings_patience / 2))
 expect "spins, stopped by the test" no stopped $short_patience spin $spin_ticks
 expect "spins, set aside as the X server is" no "set aside" $short_patience \
   spin $uncounted_spin_ticks
+
+# What a look counts, on small tables of two looks in a folder laid out as
+# /proc: each clock tick the processes used between them once, and nothing
+# from before the first.
+#
+# table_look SECONDS PROCESS...: tree_look at a table, in a new folder of
+# $table, where the clock says SECONDS since boot, of processes
+# PID:START:WORK:PARENT (their processor time all in one field).
+table_look() {
+  local entry
+  proc_dir=$table/$1
+  mkdir "$proc_dir" || exit 1
+  echo "$1 0" >"$proc_dir/uptime"
+  shift
+  for entry in "$@"; do
+    local -a f=(${entry//:/ })
+    mkdir "$proc_dir/${f[0]}"
+    echo "${f[0]} (table) S ${f[3]} 0 0 0 0 0 0 0 0 0 ${f[2]} 0 0 0 0 0 0 0 ${f[1]}" \
+      >"$proc_dir/${f[0]}/stat"
+  done
+  tree_look
+}
+# counts WHAT USED BEFORE NOW: the look at the processes NOW (blank-separated)
+# counts USED clock ticks since the look at BEFORE, which began at tick
+# $before. The root, never counted, is process 9.
+before=$((10 * clock_ticks))
+counts() {
+  local what=$1 expected=$2 used
+  cases=$((cases + 1))
+  used=$(
+    table=$(mktemp -d) || exit 1
+    WAIT_TREE_ROOT=9 WAIT_TREE_ASIDE=""
+    table_look 10.00 $3
+    table_look 12.00 $4
+    rm -r "$table"
+    echo "$tree_used"
+  )
+  if [ "$used" = "$expected" ]; then
+    echo "ok   look: $what: $used"
+  else
+    echo "FAIL look: $what: $used clock ticks, not $expected"
+    failures=$((failures + 1))
+  fi
+}
+counts "one counted both times: its growth" 3 "10:500:40:9" "10:500:43:9"
+counts "one started since the look before: all its work" 7 \
+  "10:500:40:9" "10:500:40:9 11:$((before + 1)):7:10"
+counts "one first seen that started in the tick of the look before: none of its work" 0 \
+  "10:500:40:9" "10:500:40:9 11:$before:7:10"
+counts "one first seen that started long before: none of its work, the others' growth" 2 \
+  "10:500:40:9" "10:500:42:9 11:600:300:10"
+counts "a child gone, waited for by its parent: what it did since, through the parent" 3 \
+  "10:500:2:9 11:600:50:10" "10:500:55:9"
+counts "a child and its grandchild gone, each waited for: what they did since" 3 \
+  "10:500:1:9 11:600:20:10 12:700:30:11" "10:500:54:9"
+counts "a child gone whose parent is no longer the one counted: the new one's work" 4 \
+  "10:500:2:9 11:600:50:10" "10:$((before + 5)):4:9"
+counts "a child gone that its parent did not wait for: nothing taken below zero" 4 \
+  "10:500:5:9 11:600:50:10 12:600:1:9" "10:500:6:9 12:600:5:9"
+counts "a process gone whose reaper was never counted (the root): taken off nothing" 3 \
+  "11:600:50:9 12:600:1:9" "12:600:4:9"
 
 # bounded_ends WHAT STATUS COMMAND...: bounded runs COMMAND and ends with
 # STATUS: the command's own once it ends, 124 when the wait gave up.
