@@ -20,10 +20,17 @@
 
 namespace {
 
+// The patience of a wait that must give up.
 constexpr double kShortPatience = 2;
-// Processor time a spinner that ends uses: more than the patience, so that
-// it runs for longer than the patience whatever the machine's load.
+// The patience of a wait that must go on: far longer than a pause of the
+// whole machine (a loaded virtual machine was seen to give all its
+// processes next to nothing for a second or two), which stops the work a
+// wait counts as it stops everything else.
+constexpr double kGoesOnPatience = 10;
+// Processor time a spinner uses: more than the patience, so that it runs
+// for longer than the patience whatever the machine's load.
 constexpr double kSpinSeconds = 1.5 * kShortPatience;
+constexpr double kGoesOnSpinSeconds = 1.5 * kGoesOnPatience;
 // Processor time a spinner the wait must not count uses: twice as long, so
 // that a wait that counts it wrongly sees it end instead of giving up.
 constexpr double kUncountedSpinSeconds = 2 * kSpinSeconds;
@@ -85,10 +92,8 @@ void SpinDeepThenEndOneByOne(int depth, double work, double rest) {
 TEST(BoundedWait, GoesOnWhileTheTestsProcessesWork) {
   // The threshold: a fixture that works a few tenths of a percent of a core
   // (more than an idle program, many clock ticks over a patience long enough)
-  // and one that works a few percent.
-  constexpr double kLongPatience = 20, kMidPatience = 5;
-  // Children that come about once a second: a patience that sees several.
-  constexpr double kChildrenPatience = 10;
+  // must make the wait give up.
+  constexpr double kLongPatience = 20;
   // Processes that end one by one, every half patience: each one's ending
   // costs some milliseconds in the checked build, and a clock tick or two
   // of rounding where its parent's count of its children takes in its
@@ -105,24 +110,24 @@ TEST(BoundedWait, GoesOnWhileTheTestsProcessesWork) {
   // A fixture the wait must give up on lasts this many patiences.
   constexpr double kOutlasts = 3;
   const Case cases[] = {
-      {"spins itself", [] { SpinUntil(kSpinSeconds); }, true},
-      {"spins in a child it waits for", [] { StartAndWait([] { SpinUntil(kSpinSeconds); }); },
-       true},
+      {"spins itself", [] { SpinUntil(kGoesOnSpinSeconds); }, true, kGoesOnPatience},
+      {"spins in a child it waits for", [] { StartAndWait([] { SpinUntil(kGoesOnSpinSeconds); }); },
+       true, kGoesOnPatience},
       // Each child ends long before the next look at the processes: its work
       // is seen only through the parent's count of its waited-for children.
       // They come about once a second, so that the parent's own work of
       // starting each (some milliseconds in the checked build) stays far
-      // below the threshold too.
+      // below the threshold too. The patience sees several.
       {"spins in children that live 60 ms each, one every 1.3 s",
        [] {
-         for (int i = 0; i * 1.3 < 1.5 * kChildrenPatience; ++i) {
+         for (int i = 0; i * 1.3 < 1.5 * kGoesOnPatience; ++i) {
            usleep(1300000);
            StartAndWait([] { SpinUntil(0.06); });
          }
        },
-       true, kChildrenPatience},
+       true, kGoesOnPatience},
       {"wakes twice a second to work 25 ms (about 5 % of a core)",
-       [] { RestAndWork(int(1.5 * kMidPatience / 0.5), 0.5, 0.025); }, true, kMidPatience},
+       [] { RestAndWork(int(1.5 * kGoesOnPatience / 0.5), 0.5, 0.025); }, true, kGoesOnPatience},
       {"wakes twice a second to work 2 ms (about 0.4 % of a core, twice an idle program's "
        "blink)",
        [] { RestAndWork(int(kOutlasts * kLongPatience / 0.5), 0.5, 0.002); }, false, kLongPatience},
@@ -245,7 +250,7 @@ TEST(BoundedWait, CountsTheWorkUnderTheRootTheEnvironmentNames) {
     // The spinner holds the pipe's writing end until it ends.
     const pid_t spinner = Start([&] {
       close(ends[0]);
-      SpinUntil(named ? kSpinSeconds : kUncountedSpinSeconds);
+      SpinUntil(named ? kGoesOnSpinSeconds : kUncountedSpinSeconds);
     });
     close(ends[1]);
     if (named) setenv("WAIT_TREE_ROOT", std::to_string(getpid()).c_str(), 1);
@@ -254,7 +259,7 @@ TEST(BoundedWait, CountsTheWorkUnderTheRootTheEnvironmentNames) {
       char byte;
       const bool ended = WaitUntil(
           "the spinner beside this process to end", [&] { return read(ends[0], &byte, 1) == 0; },
-          0.001, kShortPatience);
+          0.001, named ? kGoesOnPatience : kShortPatience);
       _exit(ended ? 0 : 1);
     });
     unsetenv("WAIT_TREE_ROOT");

@@ -11,11 +11,16 @@
 #   wait_until_test.sh
 set -u
 source "$(dirname "$0")/virtual_screen.sh"
+# The patience of a wait that must give up.
 short_patience=2
-# The threshold's cases: one that works a few percent of a core, and one
-# that works a few tenths of a percent (more than an idle program), many
-# clock ticks over a longer patience.
-mid_patience=5
+# The patience of a wait that must go on: far longer than a pause of the
+# whole machine (a loaded virtual machine was seen to give all its processes
+# next to nothing for a second or two), which stops the work a wait counts
+# as it stops everything else.
+goes_on_patience=10
+# The threshold: a fixture that works a few tenths of a percent of a core
+# (more than an idle program) must make the wait give up, many clock ticks
+# over a longer patience.
 long_patience=20
 # Processes that end one by one, every half patience: each ending costs a
 # little work, and a clock tick or two of rounding where the parent's count
@@ -23,9 +28,10 @@ long_patience=20
 # allows for.
 endings_patience=10
 patience=$short_patience
-# Processor time a spinner that ends uses: more than the patience, so that
-# it runs for longer than the patience whatever the machine's load.
+# Processor time a spinner uses: more than the patience, so that it runs
+# for longer than the patience whatever the machine's load.
 spin_ticks=$((3 * short_patience * clock_ticks / 2))
+goes_on_spin_ticks=$((3 * goes_on_patience * clock_ticks / 2))
 # Processor time a spinner the wait must not count uses: twice as long, so
 # that a wait that counts it wrongly sees it end instead of giving up.
 uncounted_spin_ticks=$((2 * spin_ticks))
@@ -50,9 +56,9 @@ rest() {
 spin() {
   while process_stat $BASHPID && [ "$stat_own" -lt "$1" ]; do :; done
 }
-# spin_in_a_child: the spinner is a child this process waits for.
+# spin_in_a_child TICKS: the spinner is a child this process waits for.
 spin_in_a_child() {
-  spin $spin_ticks &
+  spin "$1" &
   wait
 }
 # spin_in_children: every half second a child spins 30 ms and ends, each
@@ -60,7 +66,7 @@ spin_in_a_child() {
 # through this process's count of its waited-for children.
 spin_in_children() {
   local i
-  for ((i = 0; i < 3 * mid_patience; i++)); do
+  for ((i = 0; i < 3 * goes_on_patience; i++)); do
     rest 0.5
     (spin 3)
   done
@@ -124,12 +130,13 @@ expect() {
   fi
 }
 
-expect "spins itself" yes "as it is" $short_patience spin $spin_ticks
-expect "spins in a child it waits for" yes "as it is" $short_patience spin_in_a_child
+expect "spins itself" yes "as it is" $goes_on_patience spin $goes_on_spin_ticks
+expect "spins in a child it waits for" yes "as it is" $goes_on_patience \
+  spin_in_a_child $goes_on_spin_ticks
 expect "spins in children that live 30 ms each, one every 0.5 s" yes "as it is" \
-  $mid_patience spin_in_children
+  $goes_on_patience spin_in_children
 expect "wakes twice a second to work 30 ms (about 6 % of a core)" yes "as it is" \
-  $mid_patience rest_and_work $((3 * mid_patience)) 0.5 3
+  $goes_on_patience rest_and_work $((3 * goes_on_patience)) 0.5 3
 expect "wakes every 2.5 s to work 10 ms (about 0.4 % of a core, twice an idle program's blink)" \
   no "as it is" $long_patience rest_and_work $((outlasts * long_patience * 2 / 5)) 2.5 1
 expect "sleeps" no "as it is" $short_patience sleep $((outlasts * short_patience))
@@ -219,7 +226,9 @@ bounded_ends() {
     failures=$((failures + 1))
   fi
 }
-bounded_ends "a spinner" 0 spin $spin_ticks
+patience=$goes_on_patience
+bounded_ends "a spinner" 0 spin $goes_on_spin_ticks
+patience=$short_patience
 bounded_ends "a sleeper" 124 sleep $((outlasts * short_patience))
 
 echo "$((cases - failures)) passed, $failures failed"
