@@ -1,13 +1,25 @@
 #include "file_ids.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstddef>
+
 #include "scratch_files.h"
 
 namespace {
 
-// The stamp of a file as statx shows it: its birth time, else its change
-// time.
+constexpr unsigned kLookedAt = STATX_INO | STATX_CTIME | STATX_BTIME;
+
+// The time a file is stamped with, as statx shows it: its birth time where
+// the filesystem keeps one, else its change time; 0 where that cannot tell
+// it from a file made within the same second (a change time in whole
+// seconds).
 RUNS_IN_SIGNAL_HANDLER long long StampOf(const struct statx& st) {
-  const statx_timestamp& t = (st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_ctime;
+  const bool born = st.stx_mask & STATX_BTIME;
+  const statx_timestamp& t = born ? st.stx_btime : st.stx_ctime;
+  if (!born && t.tv_nsec == 0) return 0;
   return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
@@ -20,24 +32,82 @@ RUNS_IN_SIGNAL_HANDLER dev_t DeviceOf(const struct statx& st) {
                ((minor & 0xffffff00ULL) << 12) | (minor & 0x000000ffULL));
 }
 
-constexpr unsigned kLookedAt = STATX_INO | STATX_CTIME | STATX_BTIME;
+// A digest of the handle of the file `name` names in the folder open as
+// `folder_fd` (with AT_EMPTY_PATH in `flags` and "" as the name: the file
+// open as `folder_fd`), its links not followed: 0 where the filesystem gives
+// no handle. The handle holds the inode's generation, so two files that
+// had one inode number one after the other have two handles.
+RUNS_IN_SIGNAL_HANDLER unsigned long long HandleOf(int folder_fd, const char* name, int flags) {
+  alignas(struct file_handle) unsigned char room[sizeof(struct file_handle) + MAX_HANDLE_SZ];
+  struct file_handle* handle = reinterpret_cast<struct file_handle*>(room);
+  handle->handle_bytes = MAX_HANDLE_SZ;
+  int mount = 0;
+  if (name_to_handle_at(folder_fd, name, handle, &mount, flags) != 0) return 0;
+  // FNV-1a over its type and its bytes; never 0.
+  unsigned long long digest = 14695981039346656037ULL;
+  const unsigned type = unsigned(handle->handle_type);
+  for (int shift = 0; shift < 32; shift += 8) {
+    digest = (digest ^ ((type >> shift) & 0xff)) * 1099511628211ULL;
+  }
+  const unsigned char* bytes = room + offsetof(struct file_handle, f_handle);
+  for (unsigned i = 0; i < handle->handle_bytes && i < MAX_HANDLE_SZ; ++i) {
+    digest = (digest ^ bytes[i]) * 1099511628211ULL;
+  }
+  return digest ? digest : 1;
+}
 
 }  // namespace
 
-FileId StampedIdOfDescriptor(int fd) {
+KnownFile KnownFile::Held(int fd) {
+  KnownFile file;
+  file.id_ = IdOfDescriptor(fd);
+  return file;
+}
+
+KnownFile KnownFile::Stamped(int fd) {
   struct statx st;
   if (statx(fd, "", AT_EMPTY_PATH, kLookedAt, &st) != 0) return {};
-  return {DeviceOf(st), st.stx_ino, StampOf(st)};
+  KnownFile file;
+  file.stamp_ = StampOf(st);
+  file.handle_ = HandleOf(fd, "", AT_EMPTY_PATH);
+  // Nothing tells it from a later file of its number: not known.
+  if (file.stamp_ == 0 && file.handle_ == 0) return {};
+  file.id_ = {DeviceOf(st), st.stx_ino};
+  return file;
 }
 
-RUNS_IN_SIGNAL_HANDLER bool NameHolds(int folder_fd, const char* name, const FileId& id) {
+RUNS_IN_SIGNAL_HANDLER bool NameHolds(int folder_fd, const char* name, const KnownFile& file) {
+  // (file.id_.inode, not known(): nothing is called that is not safe here.)
   struct statx st;
-  // (id.inode, not id.known(): nothing is called that is not safe here.)
-  return id.inode != 0 && statx(folder_fd, name, AT_SYMLINK_NOFOLLOW, kLookedAt, &st) == 0 &&
-         DeviceOf(st) == id.device && st.stx_ino == id.inode &&
-         (id.stamp == 0 || StampOf(st) == id.stamp);
+  if (file.id_.inode == 0 || statx(folder_fd, name, AT_SYMLINK_NOFOLLOW, kLookedAt, &st) != 0 ||
+      DeviceOf(st) != file.id_.device || st.stx_ino != file.id_.inode) {
+    return false;
+  }
+  if (file.stamp_ != 0 && StampOf(st) != file.stamp_) return false;
+  return file.handle_ == 0 || HandleOf(folder_fd, name, 0) == file.handle_;
 }
 
-RUNS_IN_SIGNAL_HANDLER void RemoveIfHolds(int folder_fd, const char* name, const FileId& id) {
-  if (NameHolds(folder_fd, name, id)) unlinkat(folder_fd, name, 0);
+RUNS_IN_SIGNAL_HANDLER int RemoveIfHolds(int folder_fd, const char* name, const KnownFile& file) {
+  if (!NameHolds(folder_fd, name, file)) return ENOENT;
+  return unlinkat(folder_fd, name, 0) == 0 ? 0 : errno;
+}
+
+int NameHold::Take(int folder_fd, const char* name) {
+  Release();
+  const int fd = openat(folder_fd, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return errno;
+  if (fstat(fd, &status_) != 0) {
+    const int error = errno;
+    close(fd);
+    return error;
+  }
+  fd_ = fd;
+  file_ = KnownFile::Held(fd);
+  return 0;
+}
+
+void NameHold::Release() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  file_ = {};
 }

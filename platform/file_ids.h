@@ -1,14 +1,13 @@
 // A file as the system knows it, by device and inode: what a name leads to
 // at one moment, or what a descriptor holds. Comparing these, rather than
-// paths, tells whether two names are one file, and whether a name still
-// holds the file a program made.
+// paths, tells whether two names are one file at that moment.
 //
-// An inode number says which file it is only while that file is held open
-// (or has a name that cannot go meanwhile): once a file is closed and
-// removed, the system gives its number to the next file made on that
-// filesystem, which would then pass for it. A file that must be known again
-// after it was closed (a frame, written and let go) carries a stamp as
-// well: when it was made, which a file made later cannot share.
+// An inode number says which file it is only while that file is held open:
+// once a file is closed and its last name removed, the system gives its
+// number to the next file made on that filesystem, which would then pass
+// for it. So a name is removed only through a KnownFile: a file held open
+// (its descriptor stays open for as long as the KnownFile is used), or one
+// stamped before it was let go, which no file made later can match.
 #pragma once
 
 #include <fcntl.h>
@@ -19,14 +18,10 @@
 struct FileId {
   dev_t device = 0;
   ino_t inode = 0;
-  // For a file known again after it was closed: its birth time where the
-  // filesystem keeps one, else its change time, in nanoseconds; 0 where
-  // none was noted (a file held open, or one only compared with another).
-  long long stamp = 0;
 
   // No file has inode 0: an id that is not known.
   bool known() const { return inode != 0; }
-  // One file: the same device and inode. (The stamp is NameHolds'.)
+  // One file at this moment: the same device and inode.
   bool operator==(const FileId& other) const {
     return device == other.device && inode == other.inode;
   }
@@ -42,12 +37,6 @@ inline FileId IdOfDescriptor(int fd) {
   return fstat(fd, &st) == 0 ? IdOf(st) : FileId{};
 }
 
-// The file open as `fd` with its stamp, taken as it stands now: its birth
-// time, or its change time where the filesystem keeps no birth time (then
-// taken after the last write, link or change of mode, each of which moves
-// it). Not known when it cannot be looked at.
-FileId StampedIdOfDescriptor(int fd);
-
 // What `path` leads to now, its links followed: not known when it leads
 // nowhere (errno says why).
 inline FileId IdOfPath(const std::string& path) {
@@ -55,13 +44,77 @@ inline FileId IdOfPath(const std::string& path) {
   return stat(path.c_str(), &st) == 0 ? IdOf(st) : FileId{};
 }
 
+// A file known so surely that no other file passes for it: one held open,
+// or one stamped before it was let go. Only such a file's name is removed
+// (RemoveIfHolds), so a plain FileId, which a file made later may match,
+// never decides a removal.
+class KnownFile {
+ public:
+  // Knows no file: no name holds it.
+  KnownFile() = default;
+
+  // The file open as `fd`, known by its device and inode for as long as
+  // `fd` stays open (the caller keeps it open while this is used). Not
+  // known when it cannot be looked at.
+  static KnownFile Held(int fd);
+  // The file open as `fd`, known after it is closed too: by its device and
+  // inode, its handle (which holds the inode's generation, new each time
+  // the filesystem gives the number out again) where the filesystem gives
+  // one, and its birth time, else its change time (then taken after the
+  // last write, link or change of mode, each of which moves it). Not known
+  // where nothing tells it from a file made later with its number: no
+  // handle, and no birth time and a change time in whole seconds.
+  static KnownFile Stamped(int fd);
+
+  bool known() const { return id_.known(); }
+  const FileId& id() const { return id_; }
+
+ private:
+  friend bool NameHolds(int folder_fd, const char* name, const KnownFile& file);
+  FileId id_;
+  // For a stamped file: its birth or change time in nanoseconds, and a
+  // digest of its handle; 0 where not noted (a held file, or one whose
+  // filesystem gives no such thing).
+  long long stamp_ = 0;
+  unsigned long long handle_ = 0;
+};
+
 // Whether the name `name` in the folder open as `folder_fd` holds the file
-// `id` (itself, not a link to it): the same device and inode, and the same
-// stamp where `id` has one. A name that cannot be looked at holds none.
-// Safe in a signal handler: one statx.
-bool NameHolds(int folder_fd, const char* name, const FileId& id);
+// `file` (itself, not a link to it). A name that cannot be looked at, or a
+// file not known, holds none. Safe in a signal handler.
+bool NameHolds(int folder_fd, const char* name, const KnownFile& file);
 
 // Removes the name `name` of the folder open as `folder_fd` while it holds
-// the file `id` (see NameHolds); a name that something else took is left
-// as it is. Safe in a signal handler.
-void RemoveIfHolds(int folder_fd, const char* name, const FileId& id);
+// `file` (see NameHolds): 0 once it is removed; ENOENT when the name holds
+// nothing or another file, which is left as it is; else the error number
+// of the removal (a folder made read-only, say). (Between the look and the
+// removal no process can tell: no call removes a name only while it holds
+// a given file.) Safe in a signal handler.
+int RemoveIfHolds(int folder_fd, const char* name, const KnownFile& file);
+
+// What a name holds, held open (O_PATH, the name not followed when it is a
+// link), so that it stays known (see KnownFile) for as long as this lives.
+class NameHold {
+ public:
+  NameHold() = default;
+  ~NameHold() { Release(); }
+  NameHold(const NameHold&) = delete;
+  NameHold& operator=(const NameHold&) = delete;
+
+  // Holds what the name `name` in the folder open as `folder_fd` holds
+  // now, letting go what this held before: 0; ENOENT when nothing stands
+  // there; else the error number.
+  int Take(int folder_fd, const char* name);
+  void Release();
+  bool held() const { return fd_ >= 0; }
+  int fd() const { return fd_; }
+  // What it holds: known only while held.
+  const KnownFile& file() const { return file_; }
+  // How it stood when it was taken.
+  const struct stat& status() const { return status_; }
+
+ private:
+  int fd_ = -1;
+  KnownFile file_;
+  struct stat status_ {};
+};

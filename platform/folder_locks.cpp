@@ -54,7 +54,7 @@ FolderLocks::FolderLocks(const std::vector<FolderToLock>& folders) {
       for (int held : locked_) close(held);
       locked_.clear();
       error_ = error;
-      stayed_locked_ = size_t(folder - folders.data());
+      failed_folder_ = size_t(folder - folders.data());
       return;
     }
     locked_.push_back(lock);

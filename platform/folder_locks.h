@@ -50,7 +50,7 @@ class FolderLocks {
   // read; ENOLCK), and then none is held; and the place in `folders` of its
   // folder.
   int error() const { return error_; }
-  size_t stayed_locked() const { return stayed_locked_; }
+  size_t failed_folder() const { return failed_folder_; }
 
  private:
   // Waits for the lock open as `lock`: 0 once it is held (at once on a
@@ -61,5 +61,5 @@ class FolderLocks {
 
   std::vector<int> locked_;
   int error_ = 0;
-  size_t stayed_locked_ = 0;
+  size_t failed_folder_ = 0;
 };

@@ -54,15 +54,15 @@ void HeadlessBackend::DiscardFrames() {
 void HeadlessBackend::ReleaseFrameFolder() {
   DropScratchSeries();
   // No handler reads the frames' files any more.
-  std::vector<FileId>().swap(frame_ids_);
+  std::vector<KnownFile>().swap(frame_ids_);
   close(frame_folder_);
   frame_folder_ = -1;
 }
 
-void HeadlessBackend::NoteFrame(unsigned long long n, const FileId& made) {
+void HeadlessBackend::NoteFrame(unsigned long long n, const KnownFile& made) {
   if (frame_ids_.size() == frame_ids_.capacity()) {
     // A larger array, whole, before the one a handler may be reading goes.
-    std::vector<FileId> larger;
+    std::vector<KnownFile> larger;
     larger.reserve(std::max<size_t>(64, 2 * frame_ids_.capacity()));
     larger.assign(frame_ids_.begin(), frame_ids_.end());
     CountScratchSeries(n - 1, larger.data());
@@ -72,8 +72,8 @@ void HeadlessBackend::NoteFrame(unsigned long long n, const FileId& made) {
   CountScratchSeries(n, frame_ids_.data());
 }
 
-int HeadlessBackend::NameFrame(unsigned long long n, const FileId& made,
-                               const std::function<FileId()>& take_name) {
+int HeadlessBackend::NameFrame(unsigned long long n, const KnownFile& made,
+                               const std::function<KnownFile()>& take_name) {
   FolderLocks lock({{frame_folder_, frame_dir_}});
   if (lock.error()) return lock.error();
   // Counted before the name is taken, so that a signal removes the frame
@@ -81,7 +81,7 @@ int HeadlessBackend::NameFrame(unsigned long long n, const FileId& made,
   // what took it.
   EndingSignalsHeld held;
   NoteFrame(n, made);
-  const FileId taken = take_name();
+  const KnownFile taken = take_name();
   if (!taken.known()) {
     const int error = errno;
     frame_ids_.pop_back();
@@ -91,6 +91,20 @@ int HeadlessBackend::NameFrame(unsigned long long n, const FileId& made,
   frame_ids_[n - 1] = taken;
   frames_made_ = n;
   return 0;
+}
+
+void HeadlessBackend::UnnameFrame(unsigned long long n) {
+  EndingSignalsHeld held;
+  RemoveIfHolds(frame_folder_, FrameName(n).c_str(), frame_ids_[n - 1]);
+  frame_ids_.pop_back();
+  CountScratchSeries(n - 1, frame_ids_.data());
+  frames_made_ = n - 1;
+}
+
+void HeadlessBackend::LetGoFrame(unsigned long long n, int fd) {
+  const KnownFile stamped = KnownFile::Stamped(fd);
+  EndingSignalsHeld held;
+  frame_ids_[n - 1] = stamped;
 }
 
 int HeadlessBackend::WriteFrame(unsigned long long n) {
@@ -103,49 +117,44 @@ int HeadlessBackend::WriteFrame(unsigned long long n) {
     if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR) return errno;
     unnamed_frames_ = fd >= 0;
   }
-  if (!unnamed_frames_) {
-    // Made new, never through a link or into another's file; which file it
-    // is, is known once it is made (and known by its device and inode alone
-    // while it is open: no other file can take its number meanwhile).
-    const int error = NameFrame(n, FileId{}, [&] {
+  const bool named = !unnamed_frames_;
+  if (named) {
+    // Made new, never through a link or into another's file, and known by
+    // its device and inode while it is open.
+    const int error = NameFrame(n, KnownFile{}, [&] {
       fd = openat(frame_folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                   0666);
-      return fd >= 0 ? IdOfDescriptor(fd) : FileId{};
+      return fd >= 0 ? KnownFile::Held(fd) : KnownFile{};
     });
     if (error) return error;
   }
   std::FILE* file = fdopen(fd, "wb");
-  if (!file) {
-    const int error = errno;
-    close(fd);
-    return error;
-  }
-  int error = page_->SavePng(file) ? 0 : errno;
-  if (error == 0 && unnamed_frames_) {
+  int error = file ? 0 : errno;
+  if (error == 0 && !page_->SavePng(file)) error = errno ? errno : EIO;
+  if (error == 0 && std::fflush(file) != 0) error = errno ? errno : EIO;
+  if (error == 0 && !named) {
     // The whole frame takes its name, which must be free: a link there is
     // not followed, and nothing that took the name is replaced.
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    const FileId made = IdOfDescriptor(fd);
-    error = NameFrame(n, made, [&] {
+    error = NameFrame(n, KnownFile::Held(fd), [&] {
       return linkat(AT_FDCWD, self.c_str(), frame_folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0
-                 ? StampedIdOfDescriptor(fd)
-                 : FileId{};
+                 ? KnownFile::Held(fd)
+                 : KnownFile{};
     });
-  } else if (error == 0) {
-    // Written whole under its name: known by its stamp from now on, taken
-    // after the last write.
-    error = std::fflush(file) == 0 ? StampFrame(n, fd) : errno;
   }
-  if (std::fclose(file) != 0 && error == 0) error = errno;
+  if (error == 0) {
+    // Whole under its name: known by its stamp from now on, taken after the
+    // last write and the link.
+    LetGoFrame(n, fd);
+  } else if (named) {
+    // Written in part under its name: it goes while it is still held, so
+    // that no file made after it can pass for it.
+    UnnameFrame(n);
+  }
+  if (file ? std::fclose(file) != 0 : close(fd) != 0) {
+    if (error == 0) error = errno;
+  }
   return error;
-}
-
-int HeadlessBackend::StampFrame(unsigned long long n, int fd) {
-  const FileId stamped = StampedIdOfDescriptor(fd);
-  if (!stamped.known()) return errno;
-  EndingSignalsHeld held;
-  frame_ids_[n - 1] = stamped;
-  return 0;
 }
 
 void HeadlessBackend::AddKeys(const std::vector<std::string>& keys) {

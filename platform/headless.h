@@ -33,16 +33,16 @@ class HeadlessBackend : public Backend {
   // go through the descriptor, to the folder opened whatever becomes of its
   // name meanwhile. Each is made new, whole before it takes its name where
   // the folder's filesystem can make a file without a name and /proc gives
-  // it one (else written under its name): a name that something already
-  // took (a file, a link, a FIFO) is left alone, and that frame is not
-  // written. The folder's lock
-  // (see folder_locks.h) is held while a frame takes its name. The frames
-  // are one run's: scratch files (see scratch_files.h) until KeepFrames,
-  // removed by a signal or a crash that ends the program, by DiscardFrames,
-  // or when the backend goes; only the frames this backend made are
-  // removed, each only while its name still holds it (its device, inode
-  // and stamp, see FileId: a file made there after the frame was removed
-  // is left alone, even where it took the frame's inode number).
+  // it one (else written under its name, and removed at once, still held,
+  // when its writing fails): a name that something already took (a file, a
+  // link, a FIFO) is left alone, and that frame is not written. The
+  // folder's lock (see folder_locks.h) is held while a frame takes its
+  // name. The frames are one run's: scratch files (see scratch_files.h)
+  // until KeepFrames, removed by a signal or a crash that ends the program,
+  // by DiscardFrames, or when the backend goes; only the frames this
+  // backend made are removed, each only while its name still holds it (see
+  // KnownFile: a file made there after the frame was removed is left alone,
+  // even where it took the frame's inode number).
   void SetFrameFolder(int folder_fd, const std::string& dir);
   void KeepFrames();
   void DiscardFrames();
@@ -73,16 +73,21 @@ class HeadlessBackend : public Backend {
   // was not written.
   int WriteFrame(unsigned long long n);
   // Frame `n`, the file `made` (when it is known before it is named), takes
-  // its name by `take_name` (the file that took it; not known when it did
-  // not, and errno says why), the folder's lock held and no ending signal
-  // between the name and its count as a scratch file: 0, or the error
-  // number.
-  int NameFrame(unsigned long long n, const FileId& made, const std::function<FileId()>& take_name);
+  // its name by `take_name` (the file that took it, held; not known when it
+  // did not, and errno says why), the folder's lock held and no ending
+  // signal between the name and its count as a scratch file: 0, or the
+  // error number.
+  int NameFrame(unsigned long long n, const KnownFile& made,
+                const std::function<KnownFile()>& take_name);
   // Counts frame `n`, the file `made`, among the scratch files.
-  void NoteFrame(unsigned long long n, const FileId& made);
-  // Notes frame `n`, open as `fd` and written, with its stamp (see
-  // FileId), before it is closed: 0, or the error number.
-  int StampFrame(unsigned long long n, int fd);
+  void NoteFrame(unsigned long long n, const KnownFile& made);
+  // Frame `n`, the last one, written in part under its name: its name goes
+  // while the frame is still held, and it is counted no more.
+  void UnnameFrame(unsigned long long n);
+  // Notes frame `n`, open as `fd` and whole under its name, by its stamp
+  // (see KnownFile) before it is let go; where nothing tells it from a file
+  // made later, it is not known, and its name is never removed.
+  void LetGoFrame(unsigned long long n, int fd);
 
   std::deque<std::string> keys_;
   std::string clock_;
@@ -91,12 +96,12 @@ class HeadlessBackend : public Backend {
   // Whether frames are made without a name first (see SetFrameFolder).
   bool unnamed_frames_ = false;
   unsigned long long frames_made_ = 0;  // the frames that took their names
-  // The file each frame is, frame n at n - 1, with its stamp once it was
-  // written (it is closed then, and its inode number alone could be
-  // another file's by the time it is looked at): a frame's name is removed
-  // only while it holds that file. A signal's handler reads it too (see
+  // The file each frame is, frame n at n - 1: held while it is written,
+  // stamped once it is let go (its inode number alone could be another
+  // file's by the time it is looked at). A frame's name is removed only
+  // while it holds that file. A signal's handler reads it too (see
   // CountScratchSeries).
-  std::vector<FileId> frame_ids_;
+  std::vector<KnownFile> frame_ids_;
   std::string frame_not_written_;
   int frame_error_ = 0;
   unsigned long long frame_ = 0;

@@ -16,7 +16,7 @@ struct Slot {
   volatile sig_atomic_t used;
   int folder_fd;
   char name[NAME_MAX + 1];
-  FileId made;
+  KnownFile made;
 };
 // The picture's and the log's temporaries at once, with room to spare.
 Slot g_slots[8];
@@ -33,7 +33,7 @@ unsigned long long g_series_count = 0;
 static_assert(__atomic_always_lock_free(sizeof g_series_count, &g_series_count));
 // The files of the series' members, published before the count that covers
 // them.
-const FileId* g_series_made = nullptr;
+const KnownFile* g_series_made = nullptr;
 static_assert(__atomic_always_lock_free(sizeof g_series_made, &g_series_made));
 
 // Whether the handler of the ending signals is installed, and those
@@ -89,7 +89,7 @@ RUNS_IN_SIGNAL_HANDLER void OnEndingSignal(int sig) {
 
 }  // namespace
 
-bool AddScratchFile(int folder_fd, const char* name, const FileId& made) {
+bool AddScratchFile(int folder_fd, const char* name, const KnownFile& made) {
   if (std::strlen(name) > NAME_MAX) return false;
   EndingSignalsHeld held;
   for (Slot& slot : g_slots) {
@@ -126,7 +126,7 @@ void SetScratchSeries(int folder_fd, void (*name_of)(unsigned long long n, char*
   g_series_used = 1;
 }
 
-void CountScratchSeries(unsigned long long count, const FileId* made) {
+void CountScratchSeries(unsigned long long count, const KnownFile* made) {
   __atomic_store_n(&g_series_made, made, __ATOMIC_SEQ_CST);
   __atomic_store_n(&g_series_count, count, __ATOMIC_SEQ_CST);
 }
@@ -145,7 +145,7 @@ RUNS_IN_SIGNAL_HANDLER void RemoveScratchFiles() {
     char name[NAME_MAX + 1];
     // The count first: the files it covers were published before it.
     const unsigned long long count = __atomic_load_n(&g_series_count, __ATOMIC_SEQ_CST);
-    const FileId* made = __atomic_load_n(&g_series_made, __ATOMIC_SEQ_CST);
+    const KnownFile* made = __atomic_load_n(&g_series_made, __ATOMIC_SEQ_CST);
     for (unsigned long long n = count; n > 0 && made; --n) {
       g_series_name(n, name);
       RemoveIfHolds(g_series_folder, name, made[n - 1]);

@@ -5,10 +5,10 @@
 // that end a program once ProtectScratchFiles() installed it.
 //
 // Each is kept as its folder (an open descriptor), its name in a fixed
-// buffer and the file the program made there (see FileId: its device and inode,
-// and its stamp once it is closed), and a
-// numbered series (the frames) as its folder, a routine that names its
-// members, their count and the file each is. Removing them allocates
+// buffer and the file the program made there (a KnownFile: held open while
+// it is written, stamped once it is let go), and a numbered series (the
+// frames) as its folder, a routine that names its members, their count and
+// the file each is. Removing them allocates
 // nothing and takes no lock: a member's name is written into a buffer on the
 // stack, each file goes by unlinkat through its folder's descriptor, and its
 // note is cleared. So it is safe in a signal handler, whatever the program
@@ -33,8 +33,9 @@
 
 // Notes the file `name` of the folder open as `folder_fd`, the file `made`,
 // as a scratch file; false when it cannot be kept (too many at once, or a
-// name longer than any a folder takes).
-bool AddScratchFile(int folder_fd, const char* name, const FileId& made);
+// name longer than any a folder takes). A file known as held stays open
+// until it is dropped (or stamped, for a member of the series).
+bool AddScratchFile(int folder_fd, const char* name, const KnownFile& made);
 // Forgets it: it is no scratch file any more.
 void DropScratchFile(int folder_fd, const char* name);
 // A numbered series of scratch files in the folder open as `folder_fd`, one
@@ -45,7 +46,7 @@ void DropScratchFile(int folder_fd, const char* name);
 // is, until the next call (a caller that needs more room gives the new
 // array, whole, before it lets the old one go).
 void SetScratchSeries(int folder_fd, void (*name_of)(unsigned long long n, char* name));
-void CountScratchSeries(unsigned long long count, const FileId* made);
+void CountScratchSeries(unsigned long long count, const KnownFile* made);
 // Forgets the series: its files are no scratch files any more.
 void DropScratchSeries();
 // Removes every scratch file, the series' among them, and forgets it. Safe

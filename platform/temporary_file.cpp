@@ -69,9 +69,10 @@ int MakeTemporaryFile(int folder_fd, const std::string& beside, std::string* nam
       if (errno == EEXIST) continue;
       return -1;
     }
-    if (!AddScratchFile(folder_fd, name->c_str(), IdOfDescriptor(fd))) {
+    const KnownFile made = KnownFile::Held(fd);
+    if (!AddScratchFile(folder_fd, name->c_str(), made)) {
+      RemoveIfHolds(folder_fd, name->c_str(), made);
       close(fd);
-      unlinkat(folder_fd, name->c_str(), 0);
       errno = ENAMETOOLONG;
       return -1;
     }

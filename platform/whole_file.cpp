@@ -46,14 +46,12 @@ mode_t GiveOwner(int fd, const struct stat* old, mode_t mode) {
   return mode;
 }
 
-// The file named `from` in the folder open as `folder_fd` takes the name
-// `to` where that name is free (a link never replaces a name something else
-// took) and then gives up `from`: whether it moved.
-bool MoveByLink(int folder_fd, const std::string& from, const std::string& to) {
-  if (linkat(folder_fd, from.c_str(), folder_fd, to.c_str(), 0) != 0) return false;
-  unlinkat(folder_fd, from.c_str(), 0);
-  return true;
-}
+// An error number of the player's own: the names are to be looked at
+// again (another program changed them between the look and the move).
+constexpr int kLookAgain = -100;
+
+// How many fresh names of its own a file tries for the old file.
+constexpr int kAsideTries = 100;
 
 // Whether no file of any kind stands under the name `name` in the folder
 // open as `folder_fd`.
@@ -157,12 +155,13 @@ int WholeFile::Open(const std::string& path) {
     folder_takes_no_file_ = true;
     return error;
   }
-  written_ = IdOfDescriptor(fd);
+  written_ = KnownFile::Held(fd);
   mode_ = GiveOwner(fd, replaced, mode);
   file_ = fdopen(fd, "wb");
   if (!file_) {
+    // The temporary goes while the descriptor still holds it.
     const int error = errno;
-    close(fd);
+    held_fd_ = fd;
     Discard();
     return error;
   }
@@ -187,9 +186,14 @@ int WholeFile::Finish() {
     fchmod(fileno(file_), mode_);
     // The temporary stays open until the step that takes the names is over:
     // while it is held no other file can take its inode number, so the
-    // names are judged by the file written itself.
+    // names are judged by the file written itself. One that cannot be held
+    // goes now, while the stream still holds it.
     held_fd_ = fcntl(fileno(file_), F_DUPFD_CLOEXEC, 0);
-    if (held_fd_ < 0 && error == 0) error = errno;
+    if (held_fd_ < 0) {
+      if (error == 0) error = errno;
+      Discard();
+      return error;
+    }
   }
   if (std::fclose(file_) != 0 && error == 0) error = errno;
   file_ = nullptr;
@@ -221,7 +225,7 @@ int WholeFile::PathLeadsToIt() const {
   if (int error = FolderStillReached()) return error;
   const FileId now = IdOfPath(path_);
   if (!now.known()) return errno == ENOENT || errno == ENOTDIR ? kPathChanged : errno;
-  return now == written_ ? 0 : kPathChanged;
+  return now == written_.id() ? 0 : kPathChanged;
 }
 
 // Holds the file that stands under the file's name now, if any (itself,
@@ -229,225 +233,307 @@ int WholeFile::PathLeadsToIt() const {
 // names are being taken: the new file gets the owner, group and mode it
 // has now. 0, or the error number (EISDIR for a folder in its place).
 int WholeFile::HoldOld() {
-  ReleaseOld();
-  const int fd = openat(folder_fd_, name_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? 0 : errno;
-  struct stat st;
-  const int error = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
-  if (error) {
-    close(fd);
-    return error;
+  const int error = old_.Take(folder_fd_, name_.c_str());
+  if (error) return error == ENOENT ? 0 : error;
+  const struct stat& st = old_.status();
+  if (S_ISDIR(st.st_mode)) {
+    old_.Release();
+    return EISDIR;
   }
-  old_fd_ = fd;
-  old_id_ = IdOf(st);
   if (S_ISREG(st.st_mode)) fchmod(held_fd_, GiveOwner(held_fd_, &st, st.st_mode & 07777));
   return 0;
 }
 
-void WholeFile::ReleaseOld() {
-  if (old_fd_ >= 0) close(old_fd_);
-  old_fd_ = -1;
-  old_id_ = {};
+std::string WholeFile::Shown(const std::string& name) const {
+  if (folder_path_ == ".") return name;
+  return folder_path_ + (folder_path_.ends_with('/') ? "" : "/") + name;
 }
 
 // The temporary takes the file's name, and the file it replaces (if any)
-// goes to a name of its own in the folder, old_, until the whole set of
-// files took their names: exchanged with the temporary where the filesystem
-// can exchange two names as one step, else by links (TakeNameByLinks). Both
-// names are taken through the folder held open, only while the path still
-// leads to it, and only while the temporary's name holds the file written:
-// another file put there is never taken for it. Whatever was swapped in
-// between the look and the exchange is put back.
-int WholeFile::TakeName(bool may_exchange) {
-  if (!may_exchange) return TakeNameByLinks();
+// goes to a name of its own in the folder (aside_) until the whole set of
+// files took their names. Both are taken through the folder held open,
+// only while the path still leads to it, only while the temporary's name
+// holds the file written, and each move is noted (moves_) so that it can
+// be undone. The names are looked at again, up to kLooks times, where
+// another program changed them between the look and the move.
+int WholeFile::TakeName() {
   for (int look = 1; look <= kLooks; ++look) {
     if (int error = FolderStillReached()) return error;
     if (!NameHolds(folder_fd_, temporary_.c_str(), written_)) return kTemporaryReplaced;
     if (int error = HoldOld()) return error;
-    const bool exchange = old_fd_ >= 0;
-    const unsigned how = exchange ? RENAME_EXCHANGE : RENAME_NOREPLACE;
-    if (renameat2(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), how) != 0) {
-      const int error = errno;
-      if (Unsupported(error)) return TakeNameByLinks();
-      ReleaseOld();
-      // The old file or the temporary gone, or a file made under the name,
-      // meanwhile: looked at again.
-      if (error == ENOENT || (!exchange && error == EEXIST)) continue;
-      return error;
+    const int error = old_.held() ? ReplaceOld() : TakeFreeName();
+    if (error != kLookAgain) return error;
+  }
+  return EEXIST;
+}
+
+// 0 once the file's name holds the temporary written; else kNameTaken:
+// another file stands there, and nothing is moved.
+int WholeFile::Taken() const {
+  return NameHolds(folder_fd_, name_.c_str(), written_) ? 0 : kNameTaken;
+}
+
+// No file under the file's name: the temporary takes it only while it is
+// free.
+int WholeFile::TakeFreeName() {
+  const char* temporary = temporary_.c_str();
+  const char* name = name_.c_str();
+  if (way_ == Way::kExchange) {
+    if (renameat2(folder_fd_, temporary, folder_fd_, name, RENAME_NOREPLACE) == 0) {
+      moves_.push_back({Move::Kind::kRenamed, temporary_, name_, &written_});
+      return Taken();
     }
-    if (!NameHolds(folder_fd_, name_.c_str(), written_)) {
-      // The temporary's name held another file by the time of the rename:
-      // that file goes back to it, and the old file to its own name.
-      if (exchange) {
-        renameat2(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), RENAME_EXCHANGE);
-      } else {
-        renameat2(folder_fd_, name_.c_str(), folder_fd_, temporary_.c_str(), RENAME_NOREPLACE);
+    if (!Unsupported(errno)) return errno == EEXIST || errno == ENOENT ? kLookAgain : errno;
+    way_ = Way::kLinks;
+    no_replace_ = false;
+  }
+  if (way_ != Way::kRenames) {
+    if (linkat(folder_fd_, temporary, folder_fd_, name, 0) == 0) {
+      moves_.push_back({Move::Kind::kLinked, temporary_, name_, &written_});
+      return Taken();
+    }
+    if (errno == EEXIST || errno == ENOENT) return kLookAgain;
+    if (errno != EPERM && !Unsupported(errno)) return errno;
+    way_ = Way::kRenames;
+  }
+  if (!Rename(temporary_, name_, written_)) return errno == EEXIST ? kLookAgain : errno;
+  moves_.push_back({Move::Kind::kRenamed, temporary_, name_, &written_});
+  return Taken();
+}
+
+// The old file held: it goes aside and the temporary takes its name.
+int WholeFile::ReplaceOld() {
+  if (way_ == Way::kExchange) {
+    if (renameat2(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), RENAME_EXCHANGE) ==
+        0) {
+      // The temporary's name holds what the file's name held as they were
+      // exchanged: the old file, or one put there since the look.
+      displaced_.Take(folder_fd_, temporary_.c_str());
+      moves_.push_back({Move::Kind::kExchanged, temporary_, name_, &written_, &displaced_.file()});
+      aside_ = temporary_;
+      return Taken();
+    }
+    if (!Unsupported(errno)) return errno == ENOENT ? kLookAgain : errno;
+    way_ = Way::kLinks;
+    no_replace_ = false;
+  }
+  if (int error = MoveOldAside()) return error;
+  return TakeNameOfOld();
+}
+
+// The old file takes a fresh name of its own, aside_: by a link where the
+// filesystem links it (then it gives up the file's name), else by a rename.
+// Only while the file's name holds it: a file that took its place meanwhile
+// is left where it was, and the names looked at again (kLookAgain).
+int WholeFile::MoveOldAside() {
+  const KnownFile& old = old_.file();
+  const char* name = name_.c_str();
+  for (int tries = 0; tries < kAsideTries; ++tries) {
+    const std::string aside = TemporaryNameIn(folder_fd_, name_);
+    NameHold there;
+    if (way_ == Way::kLinks) {
+      if (linkat(folder_fd_, name, folder_fd_, aside.c_str(), 0) != 0) {
+        if (errno == EEXIST) continue;
+        if (errno == ENOENT) return kLookAgain;
+        if (errno != EPERM && !Unsupported(errno)) return errno;
+        way_ = LinksRefusedForAll() ? Way::kRenames : Way::kRenameAside;
+        return kLookAgain;
       }
-      ReleaseOld();
-      return kTemporaryReplaced;
+      // The name held another file by the time it was linked, or lost the
+      // old one right after: the link made goes.
+      if (const int error = there.Take(folder_fd_, aside.c_str())) {
+        RemoveIfHolds(folder_fd_, aside.c_str(), old);
+        return error == ENOENT ? kLookAgain : error;
+      }
+      if (!(there.file().id() == old.id()) || !NameHolds(folder_fd_, name, old)) {
+        RemoveIfHolds(folder_fd_, aside.c_str(), there.file());
+        return kLookAgain;
+      }
+      moves_.push_back({Move::Kind::kLinked, name_, aside, &old});
+      aside_ = aside;
+      if (const int error = RemoveIfHolds(folder_fd_, name, old)) {
+        // Replaced since the look: what the link made goes with the rest
+        // of the moves, and the names are looked at again.
+        if (error != ENOENT) return error;
+        if (Undo(moves_.back())) moves_.pop_back();
+        aside_.clear();
+        return kLookAgain;
+      }
+      moves_.push_back({Move::Kind::kRemoved, name_, aside, &old});
+      return 0;
     }
-    taken_ = exchange ? Taken::kExchanged : Taken::kNew;
-    // The temporary's name holds the old file now, or nothing: no scratch
-    // file. Only while it holds the file held is that file the old one, to
-    // go once every name is taken: a file that something put there
-    // meanwhile, or under the file's name just before the exchange, is
-    // left where it is.
-    DropScratchFile(folder_fd_, temporary_.c_str());
-    if (exchange && NameHolds(folder_fd_, temporary_.c_str(), old_id_)) old_ = temporary_;
+    if (!Rename(name_, aside, old)) {
+      if (errno == EEXIST) continue;
+      return errno == ENOENT ? kLookAgain : errno;
+    }
+    // Whatever stood under the file's name moved: another file that took
+    // its place since the look goes back.
+    if (there.Take(folder_fd_, aside.c_str()) == 0 && !(there.file().id() == old.id())) {
+      const Move moved{Move::Kind::kRenamed, name_, aside, &there.file()};
+      if (!Undo(moved)) {
+        aside_ = aside;
+        NoteLeftAside(false);
+        return kNameTaken;
+      }
+      return kLookAgain;
+    }
+    moves_.push_back({Move::Kind::kRenamed, name_, aside, &old});
+    aside_ = aside;
     return 0;
   }
   return EEXIST;
 }
 
-// Where two names cannot be exchanged: the old file takes a second name of
-// its own first, then gives up the file's name, which the temporary then
-// takes; each name by a link, which never replaces a name that something
-// else took. (A filesystem without links either, FAT, takes them by
-// renames: see TakeNameByRenames.)
-int WholeFile::TakeNameByLinks() {
-  for (int look = 1; look <= kLooks; ++look) {
-    if (int error = FolderStillReached()) return error;
-    if (!NameHolds(folder_fd_, temporary_.c_str(), written_)) return kTemporaryReplaced;
-    if (int error = HoldOld()) return error;
-    std::string aside;
-    if (old_fd_ >= 0) {
-      int error = 0;
-      do {
-        aside = TemporaryNameIn(folder_fd_, name_);
-        error = linkat(folder_fd_, name_.c_str(), folder_fd_, aside.c_str(), 0) == 0 ? 0 : errno;
-      } while (error == EEXIST);
-      if (error == EPERM || Unsupported(error)) return TakeNameByRenames();
-      if (error) {
-        ReleaseOld();
-        // Gone meanwhile: looked at again.
-        if (error == ENOENT) continue;
-        return error;
-      }
-      // The name held another file by the time it was linked: looked at
-      // again.
-      if (!NameHolds(folder_fd_, aside.c_str(), old_id_) ||
-          !NameHolds(folder_fd_, name_.c_str(), old_id_)) {
-        unlinkat(folder_fd_, aside.c_str(), 0);
-        ReleaseOld();
-        continue;
-      }
-      unlinkat(folder_fd_, name_.c_str(), 0);
+// Once the old file went aside, the temporary takes the file's name, by a
+// link where the filesystem links the player's own files, else by a rename;
+// never over a file seen there (kNameTaken).
+int WholeFile::TakeNameOfOld() {
+  if (!NameHolds(folder_fd_, temporary_.c_str(), written_)) return kTemporaryReplaced;
+  if (way_ == Way::kRenames) {
+    if (!Rename(temporary_, name_, written_)) {
+      return errno == EEXIST ? kNameTaken : errno == ENOENT ? kTemporaryReplaced : errno;
     }
-    if (linkat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), 0) != 0) {
-      const int error = errno;
-      // Taken meanwhile: the old file gets its name back where it is free.
-      if (!aside.empty()) MoveByLink(folder_fd_, aside, name_);
-      ReleaseOld();
-      return error;
-    }
-    if (!NameHolds(folder_fd_, name_.c_str(), written_)) {
-      // The temporary's name held another file by then: it keeps the
-      // file's name no more than it took it.
-      unlinkat(folder_fd_, name_.c_str(), 0);
-      if (!aside.empty()) MoveByLink(folder_fd_, aside, name_);
-      ReleaseOld();
-      return kTemporaryReplaced;
-    }
-    unlinkat(folder_fd_, temporary_.c_str(), 0);
-    DropScratchFile(folder_fd_, temporary_.c_str());
-    taken_ = aside.empty() ? Taken::kNew : Taken::kMovedAside;
-    old_ = aside;
-    return 0;
+    moves_.push_back({Move::Kind::kRenamed, temporary_, name_, &written_});
+    return Taken();
   }
-  return EEXIST;
+  if (linkat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), 0) != 0) {
+    return errno == EEXIST ? kNameTaken : errno == ENOENT ? kTemporaryReplaced : errno;
+  }
+  moves_.push_back({Move::Kind::kLinked, temporary_, name_, &written_});
+  return Taken();
 }
 
-// Where neither exchanges nor links are there: the old file is moved aside
-// to a name of its own, then the temporary renamed to the file's name, only
-// while nothing took it (a file put there in the moment between that look
-// and the rename is replaced: no step of such a filesystem can tell).
-int WholeFile::TakeNameByRenames() {
-  std::string aside;
-  const int fd = MakeTemporaryFile(folder_fd_, name_, &aside);
-  if (fd < 0) return errno;
-  close(fd);
-  DropScratchFile(folder_fd_, aside.c_str());
-  const bool moved = old_fd_ >= 0 && NameHolds(folder_fd_, name_.c_str(), old_id_) &&
-                     renameat(folder_fd_, name_.c_str(), folder_fd_, aside.c_str()) == 0;
-  if (!moved) unlinkat(folder_fd_, aside.c_str(), 0);
-  const bool free = NameFree(folder_fd_, name_);
-  if (!free || renameat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str()) != 0) {
-    const int error = free ? errno : EEXIST;
-    if (moved) renameat(folder_fd_, aside.c_str(), folder_fd_, name_.c_str());
-    ReleaseOld();
-    return error;
+// The name `from`, while it holds `file`, becomes `to`, which must be free:
+// whether it did (else errno: EEXIST for a name `to` that something holds,
+// ENOENT for a name `from` that no longer holds the file). Where the
+// filesystem cannot keep a name by itself (renameat2's RENAME_NOREPLACE),
+// `to` is looked at just before (a file put there in the moment between
+// would be replaced: no call of such a filesystem can tell).
+bool WholeFile::Rename(const std::string& from, const std::string& to, const KnownFile& file) {
+  if (!NameHolds(folder_fd_, from.c_str(), file)) {
+    errno = ENOENT;
+    return false;
   }
-  DropScratchFile(folder_fd_, temporary_.c_str());
-  taken_ = moved ? Taken::kMovedAside : Taken::kNew;
-  if (moved) old_ = aside;
-  return 0;
+  if (no_replace_) {
+    if (renameat2(folder_fd_, from.c_str(), folder_fd_, to.c_str(), RENAME_NOREPLACE) == 0) {
+      return true;
+    }
+    if (!Unsupported(errno)) return false;
+    no_replace_ = false;
+  }
+  if (!NameFree(folder_fd_, to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return renameat(folder_fd_, from.c_str(), folder_fd_, to.c_str()) == 0;
 }
 
-// Undoes TakeName: the old file takes its name again (or none has it), and
-// the new file goes. Only while the name still holds the new file, and the
-// old file's name of its own still holds the old file: a file that
-// something else put under either name keeps it. (Where the old file is
-// gone, another program removed it: the name then holds nothing.)
+// After a link of the old file was refused (EPERM): whether the filesystem
+// links none, not even a file of the player's own (a second name for the
+// temporary, tried and removed at once), rather than refusing to link a
+// file of another user (fs.protected_hardlinks).
+bool WholeFile::LinksRefusedForAll() {
+  for (int tries = 0; tries < kAsideTries; ++tries) {
+    const std::string trial = TemporaryNameIn(folder_fd_, name_);
+    if (linkat(folder_fd_, temporary_.c_str(), folder_fd_, trial.c_str(), 0) == 0) {
+      RemoveIfHolds(folder_fd_, trial.c_str(), written_);
+      return false;
+    }
+    if (errno != EEXIST) return true;
+  }
+  return true;
+}
+
+// Undoes `move`, only while its names hold the files they held just after
+// it: whether it is undone. A name that another file took meanwhile is left
+// as it is.
+bool WholeFile::Undo(const Move& move) {
+  const char* from = move.from.c_str();
+  const char* to = move.to.c_str();
+  switch (move.kind) {
+    case Move::Kind::kExchanged:
+      if (!NameHolds(folder_fd_, to, *move.first)) return false;
+      if (NameHolds(folder_fd_, from, *move.second)) {
+        return renameat2(folder_fd_, from, folder_fd_, to, RENAME_EXCHANGE) == 0;
+      }
+      // What went aside is gone, or another file holds its name: the new
+      // file gives up the name at least.
+      RemoveIfHolds(folder_fd_, to, *move.first);
+      return NameFree(folder_fd_, from);
+    case Move::Kind::kRenamed:
+      // The temporary written simply goes; any other file moves back.
+      if (move.first == &written_) return RemoveIfHolds(folder_fd_, to, written_) == 0;
+      return Rename(move.to, move.from, *move.first);
+    case Move::Kind::kLinked:
+      return RemoveIfHolds(folder_fd_, to, *move.first) == 0;
+    case Move::Kind::kRemoved:
+      // The name comes back as a link of the file's other name, where it
+      // is free.
+      return NameHolds(folder_fd_, to, *move.first) &&
+             linkat(folder_fd_, to, folder_fd_, from, 0) == 0 &&
+             NameHolds(folder_fd_, from, *move.first);
+  }
+  return false;
+}
+
+// Notes the file under aside_ as left there: the old file, or another.
+void WholeFile::NoteLeftAside(bool old) {
+  left_aside_ = Shown(aside_);
+  left_old_ = old;
+}
+
+// Undoes the moves that took the names, the last first, up to the first
+// that cannot be undone; where the old file then has none of its names
+// back, it is said where it stays.
 void WholeFile::GiveNameBack() {
-  const bool ours = NameHolds(folder_fd_, name_.c_str(), written_);
-  const bool old_there = !old_.empty() && NameHolds(folder_fd_, old_.c_str(), old_id_);
-  if (ours) {
-    switch (taken_) {
-      case Taken::kNot:
-        break;
-      case Taken::kNew:
-        unlinkat(folder_fd_, name_.c_str(), 0);
-        break;
-      case Taken::kExchanged:
-        if (!old_there ||
-            renameat2(folder_fd_, old_.c_str(), folder_fd_, name_.c_str(), RENAME_EXCHANGE) != 0) {
-          unlinkat(folder_fd_, name_.c_str(), 0);
-        } else if (NameHolds(folder_fd_, old_.c_str(), written_)) {
-          // The old file's name of its own holds the new file now.
-          unlinkat(folder_fd_, old_.c_str(), 0);
-        }
-        break;
-      case Taken::kMovedAside:
-        unlinkat(folder_fd_, name_.c_str(), 0);
-        if (old_there && !MoveByLink(folder_fd_, old_, name_) &&
-            renameat2(folder_fd_, old_.c_str(), folder_fd_, name_.c_str(), RENAME_NOREPLACE) != 0 &&
-            Unsupported(errno) && NameFree(folder_fd_, name_)) {
-          // Without links or renames that keep a name (FAT), the moment
-          // between the look and the rename is no process's to close.
-          renameat(folder_fd_, old_.c_str(), folder_fd_, name_.c_str());
-        }
-        break;
-    }
+  while (!moves_.empty() && Undo(moves_.back())) moves_.pop_back();
+  if (old_.held() && !aside_.empty() && !NameHolds(folder_fd_, name_.c_str(), old_.file()) &&
+      NameHolds(folder_fd_, aside_.c_str(), old_.file())) {
+    NoteLeftAside(true);
   }
-  taken_ = Taken::kNot;
-  old_.clear();
-  ReleaseOld();
+  moves_.clear();
+  aside_.clear();
+  displaced_.Release();
+  old_.Release();
 }
 
-// Once every file of the set took its name, the files they replaced go,
-// each only while its name of its own still holds it.
+// Once every file of the set took its name, the file each replaced goes,
+// only while its name of its own still holds it. Another file found there
+// instead (put under the file's name after the look, which the exchange
+// then moved aside, or under the temporary's name once it held the old
+// file) stays, and is said: the old file was replaced during the run.
 void WholeFile::DropOld() {
-  if (!old_.empty()) RemoveIfHolds(folder_fd_, old_.c_str(), old_id_);
-  old_.clear();
-  taken_ = Taken::kNot;
-  temporary_.clear();
+  if (!aside_.empty() && RemoveIfHolds(folder_fd_, aside_.c_str(), old_.file()) == ENOENT &&
+      !NameFree(folder_fd_, aside_) && !NameHolds(folder_fd_, aside_.c_str(), written_)) {
+    NoteLeftAside(false);
+  }
+  moves_.clear();
+  aside_.clear();
+  displaced_.Release();
+  old_.Release();
+  // The temporary's name goes too where it still holds the new file (the
+  // names taken by links).
   Discard();
 }
 
 void WholeFile::Discard() {
-  if (file_) std::fclose(file_);
-  file_ = nullptr;
-  direct_ = false;
+  // The temporary goes while it is held (by the stream or by held_fd_),
+  // so that no file made since can pass for it.
   if (!temporary_.empty()) {
     RemoveIfHolds(folder_fd_, temporary_.c_str(), written_);
     DropScratchFile(folder_fd_, temporary_.c_str());
     temporary_.clear();
   }
-  ReleaseOld();
-  // Let go only now: until the temporary's name was looked at, no other
-  // file could pass for it.
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  direct_ = false;
   if (held_fd_ >= 0) close(held_fd_);
   held_fd_ = -1;
+  written_ = {};
+  moves_.clear();
+  aside_.clear();
+  displaced_.Release();
+  old_.Release();
   if (folder_fd_ >= 0) close(folder_fd_);
   folder_fd_ = -1;
 }
@@ -457,9 +543,12 @@ int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed, 
   std::vector<WholeFile*> named;
   std::vector<FolderToLock> folders;
   for (WholeFile* file : files) {
+    file->left_aside_.clear();
     if (file->temporary_.empty()) continue;
     named.push_back(file);
     folders.push_back({file->folder_fd_, file->folder_path_});
+    file->way_ = may_exchange ? WholeFile::Way::kExchange : WholeFile::Way::kLinks;
+    file->no_replace_ = may_exchange;
   }
   if (named.empty() && !in_step) return 0;
   // Another program replacing files in these folders finishes first (an
@@ -468,18 +557,19 @@ int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed, 
   FolderLocks locks(folders);
   if (locks.error()) {
     for (WholeFile* file : named) file->Discard();
-    if (failed) *failed = named[locks.stayed_locked()];
+    if (failed) *failed = named[locks.failed_folder()];
     return locks.error();
   }
   EndingSignalsHeld held;
-  // The names taken so far give them back, and every temporary goes.
+  // The names taken so far (the failing file's own moves among them) are
+  // given back, and every temporary goes.
   auto undo = [&named](size_t taken) {
     for (size_t j = taken; j-- > 0;) named[j]->GiveNameBack();
     for (WholeFile* file : named) file->Discard();
   };
   for (size_t i = 0; i < named.size(); ++i) {
-    if (int error = named[i]->TakeName(may_exchange)) {
-      undo(i);
+    if (int error = named[i]->TakeName()) {
+      undo(i + 1);
       if (failed) *failed = named[i];
       return error;
     }

@@ -27,10 +27,19 @@
 // it. Once every file of a set took its name, each path is followed afresh,
 // its links too: a path that no longer leads to the new file (its folder
 // moved or replaced meanwhile, a link on the way pointed elsewhere) gives
-// every name back. A name is exchanged, linked, removed or given back only
-// while it holds the file it is meant to (the temporary written, the old
-// file): a temporary that something removed or replaced meanwhile takes no
-// name, and a name that something else took meanwhile is left as it is.
+// every name back.
+//
+// A name is exchanged away, renamed over or removed only while it holds the
+// file it is meant to (the temporary written, the old file, the file an
+// exchange put under the temporary's name), looked at just before: a
+// temporary that something removed or replaced meanwhile takes no name,
+// and a file that something else put under a name is left under it. Each
+// move that takes the names (an exchange, a rename, a link, a removal) is
+// noted with the files its names then held, and a set that cannot be
+// written undoes them in reverse, each only while its names still hold
+// those files, up to the first that cannot be undone: the names are given
+// back as they stood when they were taken, or, where another program
+// changed them meanwhile, left as they stand (see left_aside).
 #pragma once
 
 #include <sys/types.h>
@@ -39,6 +48,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "file_ids.h"
 
@@ -53,12 +63,20 @@ inline constexpr const char* kFolderReplacedWhy = "its folder was moved or repla
 // its folder reached still.
 inline constexpr int kPathChanged = -3;
 inline constexpr const char* kPathChangedWhy = "its path was changed during the run";
-// The error number of a file whose temporary's name, as it is to take the
-// file's name, no longer holds the temporary written (removed, or another
-// file put in its place).
+// The error number of a file whose temporary's name, looked at as it is to
+// take the file's name, no longer holds the temporary written (removed, or
+// another file put in its place).
 inline constexpr int kTemporaryReplaced = -4;
 inline constexpr const char* kTemporaryReplacedWhy =
     "its temporary file was removed or replaced during the run";
+// The error number of a file whose name, as the temporary took it, was
+// taken by another file: the name held another file once the temporary
+// was to hold it, or a file was put there after the old file left it. No
+// process can tell whether that file came to the temporary's name just
+// before or to the file's name just after, so neither name is touched.
+inline constexpr int kNameTaken = -5;
+inline constexpr const char* kNameTakenWhy =
+    "another file took its name while it was being replaced";
 
 class WholeFile {
  public:
@@ -100,29 +118,62 @@ class WholeFile {
   // Writes out what is buffered, gives a new file its mode (after the last
   // write, which would clear a set-user or set-group bit) and closes the
   // stream, the temporary still held: 0, or the error number of the first
-  // write that failed (EIO when the stream kept none).
+  // write that failed (EIO when the stream kept none), or of the hold
+  // (EMFILE), the temporary then removed as by Discard.
   int Finish();
   // After Finish, the temporary file takes the file's name: 0, or the error
   // number (the file then stays as it was, and the temporary is removed).
   int Commit();
-  // Removes the temporary file, if there is one: the file stays as it was.
+  // Removes the temporary file, if there is one, before it lets it go: the
+  // file stays as it was.
   void Discard();
+  // Once the names were taken, or given back: the path (in the folder as
+  // the path given names it) of a file left under a name of the player's
+  // own, "" when none. In a set that could not be written, the old file,
+  // where another program took the file's name meanwhile or changed the
+  // names so that they could not all be given back; in one that was, a
+  // file that another program put in the old file's place during the run
+  // (under the file's name after it was looked at, which the exchange then
+  // moved aside, or under the old file's name of its own), left_old()
+  // false.
+  const std::string& left_aside() const { return left_aside_; }
+  bool left_old() const { return left_old_; }
 
  private:
   friend int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed,
                             bool may_exchange, const std::function<int()>& in_step);
-  // How the temporary took the file's name, so that it can give it back.
-  enum class Taken { kNot, kNew, kExchanged, kMovedAside };
+  // How the names can be taken on the file's filesystem: by exchanging
+  // them; by links; the old file moved aside by a rename and the new one
+  // linked (links refused for a file of another user, protected_hardlinks);
+  // or by renames alone (no links at all).
+  enum class Way { kExchange, kLinks, kRenameAside, kRenames };
+  // A move made while the names were taken, and the files its names held
+  // just after it: kExchanged, `to` held *first and `from` *second;
+  // kRenamed and kLinked, `to` held *first (linked: `from` still did);
+  // kRemoved, the name `from` of *first, which `to` holds too.
+  struct Move {
+    enum class Kind { kExchanged, kRenamed, kLinked, kRemoved } kind;
+    std::string from, to;
+    const KnownFile* first;
+    const KnownFile* second = nullptr;
+  };
   int OpenDescriptor(int fd);
   int FolderStillReached() const;
   int PathLeadsToIt() const;
   int HoldOld();
-  void ReleaseOld();
-  int TakeName(bool may_exchange);
-  int TakeNameByLinks();
-  int TakeNameByRenames();
+  int TakeName();
+  int TakeFreeName();
+  int ReplaceOld();
+  int MoveOldAside();
+  int TakeNameOfOld();
+  int Taken() const;
+  bool Rename(const std::string& from, const std::string& to, const KnownFile& file);
+  bool LinksRefusedForAll();
+  bool Undo(const Move& move);
   void GiveNameBack();
   void DropOld();
+  void NoteLeftAside(bool old);
+  std::string Shown(const std::string& name) const;
 
   // The path given, and the file it led to then.
   std::string path_;
@@ -134,16 +185,21 @@ class WholeFile {
   std::string folder_path_;
   std::string name_;
   std::string temporary_;
-  FileId written_;
-  // The temporary, held from Finish until the step that takes the names is
-  // over (see Discard).
+  // The temporary written, known as held: by the stream until Finish, then
+  // by held_fd_ until the step that takes the names is over.
+  KnownFile written_;
   int held_fd_ = -1;
-  Taken taken_ = Taken::kNot;
-  // While the names are taken, the file replaced, held (O_PATH); once the
-  // name is taken, its name of its own in that folder.
-  int old_fd_ = -1;
-  FileId old_id_;
-  std::string old_;
+  Way way_ = Way::kExchange;
+  bool no_replace_ = true;  // renameat2 keeps a name something took
+  // While the names are taken: the file that stood under the file's name
+  // when it was looked at; what an exchange put under the temporary's name;
+  // the name of its own the old file went to; the moves made.
+  NameHold old_;
+  NameHold displaced_;
+  std::string aside_;
+  std::vector<Move> moves_;
+  std::string left_aside_;
+  bool left_old_ = false;
   // The mode the temporary takes once written.
   mode_t mode_ = 0;
   std::FILE* file_ = nullptr;
@@ -155,22 +211,24 @@ class WholeFile {
 // step: every other program replacing files in their folders this way waits
 // meanwhile (see folder_locks.h), and so do the ending signals. Returns 0;
 // or the error number of the first that could not, pointed to by `*failed`
-// (when `failed` is not null), and then every file is as it was before and
-// every temporary is removed: kFolderStayedLocked for a file whose folder's
-// lock another program held for longer than the wait, or the error number
-// of one whose lock could not be taken at all (EMFILE: no descriptor left
-// to take it with); for a file whose path no longer leads to the folder it
-// was opened in, before or after the names were taken, kFolderReplaced
-// (moved or removed, a file, another folder or a link to one in its place);
-// for one whose temporary's name no longer holds the temporary written,
-// kTemporaryReplaced; for one whose path, once every name was taken, leads
-// elsewhere than to the new file (followed afresh, its links too),
+// (when `failed` is not null), and then every name is given back as it
+// stood (see left_aside for where that could not be) and every temporary
+// is removed: kFolderStayedLocked for a file whose folder's lock another
+// program held for longer than the wait, or the error number of one whose
+// lock could not be taken at all (EMFILE: no descriptor left to take it
+// with; ENOLCK); for a file whose path no longer leads to the folder it was
+// opened in, before or after the names were taken, kFolderReplaced (moved
+// or removed, a file, another folder or a link to one in its place); for
+// one whose temporary's name no longer holds the temporary written,
+// kTemporaryReplaced; for one whose name another file took as it was
+// replaced, kNameTaken; for one whose path, once every name was taken,
+// leads elsewhere than to the new file (followed afresh, its links too),
 // kPathChanged. A file opened as a device, or not opened, has nothing to
 // take. With `may_exchange` false the names are taken the way kept for
-// filesystems that cannot exchange two names (by links, see TakeName).
-// `in_step`, when given, runs inside the same step once every name is taken
-// (no ending signal comes before it is done), for what must stand or fall
-// with the files; an error number it returns undoes the step as a file that
-// could not take its name does, and is returned, `*failed` then null.
+// filesystems that cannot exchange two names (by links). `in_step`, when
+// given, runs inside the same step once every name is taken (no ending
+// signal comes before it is done), for what must stand or fall with the
+// files; an error number it returns undoes the step as a file that could
+// not take its name does, and is returned, `*failed` then null.
 int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed = nullptr,
                    bool may_exchange = true, const std::function<int()>& in_step = {});

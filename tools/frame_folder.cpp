@@ -27,9 +27,9 @@ int CanMakeFiles(int folder) {
   std::string name;
   const int named = MakeTemporaryFile(folder, FrameName(1), &name);
   if (named < 0) return errno;
-  close(named);
-  unlinkat(folder, name.c_str(), 0);
+  RemoveIfHolds(folder, name.c_str(), KnownFile::Held(named));
   DropScratchFile(folder, name.c_str());
+  close(named);
   return 0;
 }
 

@@ -160,6 +160,15 @@ std::string HeldFilesRefused(const std::vector<NamedFile>& named, const WholeFil
   return FrameAlreadyIn(frame_folder, each);
 }
 
+// After the names could not all be given back, or were taken: where a file
+// stays under a name of the player's own, for the line that says why the
+// run failed ("; the old picture stays as "d/out.png.player-4242-k3J9xQ"").
+std::string LeftAside(const WholeFile& file, const std::string& what) {
+  if (file.left_aside().empty()) return "";
+  return (file.left_old() ? "; the old " + what : "; the file put under the " + what + "'s name") +
+         " stays as " + Quoted(file.left_aside());
+}
+
 // Opens `file` to write the picture or the log (`what`) given as `path`: 0,
 // or the status the player ends with, once it said why not.
 int OpenWhole(WholeFile& file, const std::string& what, const std::string& path) {
@@ -351,18 +360,29 @@ int Play(int argc, char** argv) {
     };
     WholeFile* not_named = nullptr;
     if (int error = CommitTogether({&picture, &log.file()}, &not_named, true, end_well)) {
+      const std::string left = LeftAside(picture, "picture") + LeftAside(log.file(), "log");
       if (!keys_changed.empty()) {
-        Say("%s", keys_changed.c_str());
-        failed = true;
+        fail(keys_changed + left);
       } else if (frames_moved) {
         fail("cannot keep the frames in " + Quoted(*each) +
-             ": it was moved or replaced during the run");
+             ": it was moved or replaced during the run" + left);
       } else if (ending_error) {
         fail(std::string("cannot write to ") +
-             (ending_to == stderr ? "standard error: " : "standard output: ") + Why(ending_error));
+             (ending_to == stderr ? "standard error: " : "standard output: ") + Why(ending_error) +
+             left);
       } else {
-        fail(not_named == &picture ? CannotUse("picture", out, error)
-                                   : CannotUse("log", *log_path, error));
+        fail((not_named == &picture ? CannotUse("picture", out, error)
+                                    : CannotUse("log", *log_path, error)) +
+             left);
+      }
+    } else if (!error_taken) {
+      // Another program's file found where the old file was to be removed
+      // from stays there, and is said.
+      for (WholeFile* file : {&picture, &log.file()}) {
+        if (file->left_aside().empty()) continue;
+        Say("the old %s was replaced during the run by another file, which stays as %s",
+            (file == &picture ? "picture " + Quoted(out) : "log " + Quoted(*log_path)).c_str(),
+            Quoted(file->left_aside()).c_str());
       }
     }
   }

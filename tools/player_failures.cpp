@@ -50,6 +50,7 @@ const char* Why(int error) {
   if (error == kFolderReplaced) return kFolderReplacedWhy;
   if (error == kPathChanged) return kPathChangedWhy;
   if (error == kTemporaryReplaced) return kTemporaryReplacedWhy;
+  if (error == kNameTaken) return kNameTakenWhy;
   return error == ENOMEM ? kOutOfMemory : std::strerror(error);
 }
 

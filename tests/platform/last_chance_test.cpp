@@ -90,8 +90,8 @@ TEST(LastChance, ACrashSignalSentWhileAFileIsMadeRemovesItOnceNoted) {
       const int folder_fd = open(folder.c_str(), O_PATH | O_DIRECTORY);
       EndingSignalsHeld held;
       const int fd = openat(folder_fd, "out.png.tmp", O_WRONLY | O_CREAT | O_EXCL, 0600);
-      const FileId made = IdOfDescriptor(fd);
-      close(fd);
+      // Held open, as a scratch file is while it is noted.
+      const KnownFile made = KnownFile::Held(fd);
       kill(getpid(), sig);  // made, not yet noted
       AddScratchFile(folder_fd, "out.png.tmp", made);
       return 0;

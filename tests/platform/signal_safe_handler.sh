@@ -10,11 +10,12 @@
 set -u
 program=$1
 # mmap and munmap are plain system calls (asking whether memory is left);
-# fstatat, on POSIX's list of functions safe in a handler, and statx, the
-# same look with the file's birth time (a system call, as fstatat is), tell
-# whether a scratch file's name still holds the file made there before it
-# goes.
-allowed=" write _exit execve memcpy memmove memset __errno_location unlink unlinkat fstatat fstatat64 statx raise sigaction sigprocmask sigemptyset sigaddset mmap munmap "
+# fstatat, on POSIX's list of functions safe in a handler, statx, the same
+# look with the file's birth time (a system call, as fstatat is), and
+# name_to_handle_at, the file's handle with its inode's generation (a system
+# call too), tell whether a scratch file's name still holds the file made
+# there before it goes.
+allowed=" write _exit execve memcpy memmove memset __errno_location unlink unlinkat fstatat fstatat64 statx name_to_handle_at raise sigaction sigprocmask sigemptyset sigaddset mmap munmap "
 handlers=("(anonymous namespace)::OnSignal(int)" "(anonymous namespace)::OnEndingSignal(int)")
 # The checked build's own checks may report a fault from anywhere; its other
 # calls (the address checker's bookkeeping before a call that does not
@@ -56,7 +57,7 @@ while [ ${#todo[@]} -gt 0 ]; do
     plain=${plain%%+*}
     case $plain in
       "(anonymous namespace)::"* | "CurrentLine()" | "RemoveScratchFiles()" | "MemoryExhausted()" | \
-      "NameHolds(int, char const*, FileId const&)" | "RemoveIfHolds(int, char const*, FileId const&)")
+      "NameHolds(int, char const*, KnownFile const&)" | "RemoveIfHolds(int, char const*, KnownFile const&)")
         todo+=("$plain") ;;
       *)
         if [[ $allowed != *" $plain "* ]] && ! [[ $plain =~ $checker ]]; then

@@ -32,6 +32,11 @@ bool HeldNow(const std::string& trace) {
 
 }  // namespace
 
+bool StraceRuns() {
+  static const bool runs = std::system("strace -o /dev/null true >/dev/null 2>&1") == 0;
+  return runs;
+}
+
 std::string Masked(const std::string& line) {
   static const std::regex temporary("player-[0-9]+-[A-Za-z0-9]{6}"), address("0x[0-9a-f]+");
   return std::regex_replace(std::regex_replace(line, temporary, "player-*"), address, "0x?");

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+// Whether strace can run here (a sandbox may forbid tracing): the tests
+// that hold the player are skipped where it cannot.
+bool StraceRuns();
+
 // One call of a traced run.
 struct Call {
   std::string name;

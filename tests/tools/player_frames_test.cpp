@@ -23,6 +23,7 @@
 
 #include "bounded_wait.h"
 #include "frame_names.h"
+#include "held_player.h"
 #include "player_command.h"
 #include "test_files.h"
 
@@ -321,7 +322,7 @@ TEST_F(PlayerCommand, TwoPlayersWritingFramesToOneFolderLeaveTheFramesOfOneRun) 
 // player prints how the run ended, changes nothing: the player ends as the
 // first one does, though the second has the lower number.
 TEST_F(PlayerCommand, ASignalWhileTheFilesTakeTheirNamesLeavesThemAllTheRuns) {
-  if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) {
+  if (!StraceRuns()) {
     GTEST_SKIP() << "strace cannot run here";
   }
   const std::string w = dir_ + "/w", fr = w + "/fr";

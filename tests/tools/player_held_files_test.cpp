@@ -9,11 +9,14 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,11 +59,43 @@ StopAt JustBeforeFirst(const std::string& call) {
   };
 }
 
+// The call just before the one `then` picks.
+StopAt JustBefore(const StopAt& then) {
+  return [then](const std::vector<Call>& calls) {
+    const size_t at = then(calls);
+    return at > 0 && at < calls.size() ? at - 1 : calls.size();
+  };
+}
+
+// The first call after the one `after` picks whose line holds `text`.
+StopAt FirstAfter(const StopAt& after, const std::string& text) {
+  return [after, text](const std::vector<Call>& calls) {
+    for (size_t i = after(calls) + 1; i < calls.size(); ++i) {
+      if (calls[i].line.find(text) != std::string::npos) return i;
+    }
+    return calls.size();
+  };
+}
+
+// The call that gives the picture's temporary the picture's name (an
+// exchange, a rename or a link of "out.png.player-*" to "out.png" that
+// succeeds).
+StopAt TheTemporaryTakesTheName() {
+  return [](const std::vector<Call>& calls) {
+    static const std::regex taking(
+        "^(renameat2?|linkat)\\([0-9]+, \"out\\.png\\.player-\\*\", [0-9]+, \"out\\.png\".* = 0$");
+    for (size_t i = 0; i < calls.size(); ++i) {
+      if (std::regex_match(calls[i].line, taking)) return i;
+    }
+    return calls.size();
+  };
+}
+
 // Every file below `dir` (see Tree), a picture as "(picture)" and an
 // operation log as "(log)", a mode other than 0644 after it, and the
 // random part of a temporary's name masked ("d/out.png.player-*").
 std::map<std::string, std::string> Files(const std::string& dir) {
-  std::map<std::string, std::string> files;
+  std::vector<std::pair<std::string, std::string>> shown;
   for (auto [name, bytes] : Tree(dir)) {
     if (bytes.rfind("\x89PNG", 0) == 0) bytes = "(picture)";
     if (bytes.find("\nprint\t") != std::string::npos) bytes = "(log)";
@@ -71,7 +106,15 @@ std::map<std::string, std::string> Files(const std::string& dir) {
       std::snprintf(mode, sizeof mode, " (mode %04o)", unsigned(st.st_mode & 07777));
       bytes += mode;
     }
-    files[Masked(name)] = bytes;
+    shown.push_back({Masked(name), bytes});
+  }
+  // A second temporary of one file is marked so, the temporaries of one
+  // mask in the order of what they hold.
+  std::sort(shown.begin(), shown.end());
+  std::map<std::string, std::string> files;
+  for (auto [name, bytes] : shown) {
+    while (files.count(name)) name += " (again)";
+    files[name] = bytes;
   }
   return files;
 }
@@ -85,6 +128,12 @@ std::string MadeAgain(const std::string& path, const std::string& bytes) {
          path + ".$n && [ $(stat -c %i " + path + ".$n) != $i ] && [ $n -lt 1000 ]; do " +
          "n=$((n + 1)); done && mv " + path + ".$n " + path + " && rm -f " + path + ".[0-9]*";
 }
+
+// An old picture and an old log in one folder d, and the player's
+// arguments that write both there.
+const char kOneFolder[] = "mkdir d && printf oldpic > d/out.png && printf oldlog > d/out.log";
+const std::vector<std::string> kInOneFolder = {"almeno", "1 Enter", "d/out.png", "--log",
+                                               "d/out.log"};
 
 struct Held {
   const char* what;
@@ -113,9 +162,19 @@ class PlayerHeld : public PlayerCommand {
 
   // A fresh case folder, set up as `c` says.
   void SetUpFolder(const Held& c) {
+    Unmount();
     fs::remove_all(folder());
     fs::create_directory(folder());
     ASSERT_EQ(std::system(("cd " + ShellQuoted(folder()) + " && " + c.setup).c_str()), 0);
+  }
+
+  // Lets go the filesystems a case mounted in its folder.
+  void Unmount() const {
+    std::system(("grep -o ' " + folder() + "/[^ ]*' /proc/self/mounts | xargs -r umount").c_str());
+  }
+  void TearDown() override {
+    Unmount();
+    PlayerCommand::TearDown();
   }
 
   // The player on `c` under strace, in the case's folder.
@@ -124,8 +183,10 @@ class PlayerHeld : public PlayerCommand {
                dir_ + "/out", dir_ + "/err", {"-e", "trace=" + c.calls}};
     run.strace_options.insert(run.strace_options.end(), c.strace.begin(), c.strace.end());
     for (const std::string& path : c.traced) {
-      run.strace_options.insert(run.strace_options.end(),
-                                {"-P", path == "." ? folder() : folder() + "/" + path});
+      const std::string where = path == "."               ? folder()
+                                : path.rfind('/', 0) == 0 ? path
+                                                          : folder() + "/" + path;
+      run.strace_options.insert(run.strace_options.end(), {"-P", where});
     }
     return run;
   }
@@ -164,6 +225,27 @@ class PlayerHeld : public PlayerCommand {
     }
     return player.GoOn();
   }
+
+  // Runs `c` held and checks how it ended, what it said (strace's own notes
+  // left out) and the files it left.
+  void RunAndCheck(const Held& c) {
+    SCOPED_TRACE(c.what);
+    const int status = RunHeld(c);
+    if (c.status >= 0) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << Describe(status);
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == -c.status) << Describe(status);
+    }
+    std::string said;
+    std::istringstream err(ReadFile(dir_ + "/err"));
+    for (std::string line; std::getline(err, line);) {
+      if (line.rfind("strace: ", 0) != 0) said += Masked(line) + "\n";
+    }
+    EXPECT_EQ(said, c.says.empty() ? "" : "player: " + c.says + "\n");
+    EXPECT_EQ(ReadFile(dir_ + "/out"), c.status == 0 ? "script used up\n" : "")
+        << "what the run said of how it ended";
+    EXPECT_EQ(Files(folder()), c.files);
+  }
 };
 
 // A change made while the player is stopped at the moment that decides is
@@ -176,7 +258,7 @@ class PlayerHeld : public PlayerCommand {
 // signal, removes no file that took a frame's name meanwhile: only frames
 // whose name still holds them.
 TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
-  if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) {
+  if (!StraceRuns()) {
     GTEST_SKIP() << "strace cannot run here";
   }
   const std::string old_files =
@@ -187,10 +269,6 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
   const std::string keys_changed = "the keys \"k\" changed during the run";
   const std::map<std::string, std::string> old_picture_and_keys = {{"k", "1 Enter\n"},
                                                                    {"out.png", "oldpic"}};
-  const std::string one_folder =
-      "mkdir d && printf oldpic > d/out.png && printf oldlog > d/out.log";
-  const std::vector<std::string> in_one_folder = {"almeno", "1 Enter", "d/out.png", "--log",
-                                                  "d/out.log"};
   const std::string temporary_replaced =
       "cannot write \"d/out.png\": its temporary file was removed or replaced during the run";
   const Held cases[] = {
@@ -325,8 +403,8 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
         {"fr/moved.png", "(picture)"},
         {"k", "1 Enter 2 Enter\n"}}},
       {"the picture's temporary removed and a new file made at its name as the lock is taken",
-       one_folder,
-       in_one_folder,
+       kOneFolder,
+       kInOneFolder,
        {"d"},
        "flock",
        First("flock"),
@@ -339,8 +417,8 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
         {"d/out.log", "oldlog"},
         {"d/out.png.player-*", "notmine"}}},
       {"another file renamed onto the picture's temporary as the lock is taken",
-       one_folder,
-       in_one_folder,
+       kOneFolder,
+       kInOneFolder,
        {"d"},
        "flock",
        First("flock"),
@@ -353,15 +431,16 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
         {"d/out.log", "oldlog"},
         {"d/out.png.player-*", "notmine"}}},
       {"another file renamed onto the temporary's name, which holds the old picture by then",
-       one_folder,
-       in_one_folder,
+       kOneFolder,
+       kInOneFolder,
        {"d"},
        "renameat2",
        Nth("renameat2", 2),
        "printf notmine > t && mv t \"$(ls d/out.png.player-*)\"",
        0,
        0,
-       "",
+       "the old picture \"d/out.png\" was replaced during the run by another file, which stays "
+       "as \"d/out.png.player-*\"",
        {{"d", "folder"},
         {"d/out.png", "(picture)"},
         {"d/out.log", "(log)"},
@@ -387,12 +466,13 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        "printf theirs > d/out.png",
        0,
        1,
-       "cannot write \"d/out.png\": File exists",
+       "cannot write \"d/out.png\": another file took its name while it was being replaced; the "
+       "old picture stays as \"d/out.png.player-*\"",
        {{"d", "folder"}, {"d/out.png", "theirs"}, {"d/out.png.player-*", "oldpic"}},
        {"-e", "inject=renameat2:error=EINVAL"}},
       {"the folder's lock that cannot be taken, no descriptor left",
-       one_folder,
-       in_one_folder,
+       kOneFolder,
+       kInOneFolder,
        {},
        "openat",
        First("\".\", O_RDONLY|O_CLOEXEC|O_DIRECTORY"),
@@ -404,8 +484,8 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        {},
        "EMFILE"},
       {"the picture's mode changed as the lock is taken",
-       one_folder,
-       in_one_folder,
+       kOneFolder,
+       kInOneFolder,
        {"d"},
        "flock",
        First("flock"),
@@ -415,19 +495,298 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        "",
        {{"d", "folder"}, {"d/out.png", "(picture) (mode 0600)"}, {"d/out.log", "(log)"}}},
   };
-  for (const Held& c : cases) {
-    SCOPED_TRACE(c.what);
-    const int status = RunHeld(c);
-    if (c.status >= 0) {
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << Describe(status);
-    } else {
-      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == -c.status) << Describe(status);
-    }
-    EXPECT_EQ(ReadFile(dir_ + "/err"), c.says.empty() ? "" : "player: " + c.says + "\n");
-    EXPECT_EQ(ReadFile(dir_ + "/out"), c.status == 0 ? "script used up\n" : "")
-        << "what the run said of how it ended";
-    EXPECT_EQ(Files(folder()), c.files);
+  for (const Held& c : cases) RunAndCheck(c);
+}
+
+// Another program's file put under a name the player takes, or under its
+// temporary's name, as the names are taken, is never removed, renamed over
+// or moved away: where the player cannot tell whether it came to the
+// temporary's name just before the move or to the picture's name just
+// after, it leaves every name as it stands and fails, saying where the old
+// picture stays; a failed run gives every name back as it stood when it
+// took it, whatever file stood there; a run that ends well with such a file
+// moved aside says where it is. So on each way of taking the names: by an
+// exchange, by links (renameat2 refused), by renames (links refused too),
+// and with links refused for the old file alone (another user's, under
+// fs.protected_hardlinks). Each case also shows a fault of the past: a
+// look dropped, a removal without one, a name given back without one.
+TEST_F(PlayerHeld, AnotherProgramsFileStaysWhereItPutIt) {
+  if (!StraceRuns()) {
+    GTEST_SKIP() << "strace cannot run here";
   }
+  const std::string theirs_at_picture = "printf theirs > y && mv y d/out.png";
+  // (The picture's temporary is the one of its temporaries that holds a
+  // picture: the old one may stand aside under another.)
+  const std::string theirs_at_temporary =
+      "printf theirs > y && for t in d/out.png.player-*; do if head -c 4 \"$t\" | grep -q PNG; "
+      "then mv y \"$t\"; fi; done && [ ! -e y ]";
+  const std::string name_taken =
+      "cannot write \"d/out.png\": another file took its name while it was being replaced; the "
+      "old picture stays as \"d/out.png.player-*\"";
+  const std::string temporary_replaced =
+      "cannot write \"d/out.png\": its temporary file was removed or replaced during the run";
+  const std::map<std::string, std::string> as_it_was = {
+      {"d", "folder"}, {"d/out.png", "oldpic"}, {"d/out.log", "oldlog"}};
+  const std::map<std::string, std::string> written = {
+      {"d", "folder"}, {"d/out.png", "(picture)"}, {"d/out.log", "(log)"}};
+  const std::map<std::string, std::string> theirs_and_old_aside = {
+      {"d", "folder"},
+      {"d/out.png", "theirs"},
+      {"d/out.log", "oldlog"},
+      {"d/out.png.player-*", "oldpic"}};
+  const std::vector<std::string> no_exchange = {"-e", "inject=renameat2:error=EINVAL"};
+  const std::vector<std::string> no_links = {"-e", "inject=renameat2:error=EINVAL", "-e",
+                                             "inject=linkat:error=EPERM"};
+  const std::string trace_names =
+      "openat,statx,newfstatat,flock,renameat,renameat2,linkat,unlinkat";
+  std::vector<Held> cases = {
+      {"the picture's temporary removed as the lock is taken",
+       kOneFolder,
+       kInOneFolder,
+       {"d"},
+       "flock",
+       First("flock"),
+       "rm \"$(ls d/out.png.player-*)\"",
+       0,
+       1,
+       temporary_replaced,
+       as_it_was},
+      {"the picture's temporary moved away and a link to it put in its place",
+       kOneFolder,
+       kInOneFolder,
+       {"d"},
+       "flock",
+       First("flock"),
+       "t=$(ls d/out.png.player-*) && mv \"$t\" d/moved.png && ln -s moved.png \"$t\"",
+       0,
+       1,
+       temporary_replaced,
+       {{"d", "folder"},
+        {"d/out.png", "oldpic"},
+        {"d/out.log", "oldlog"},
+        {"d/moved.png", "(picture)"},
+        {"d/out.png.player-*", "link to moved.png"}}},
+      {"the folder's lock refused (no locks available)",
+       kOneFolder,
+       kInOneFolder,
+       {"d"},
+       "flock",
+       First("flock"),
+       "",
+       0,
+       1,
+       "cannot write \"d/out.png\": No locks available",
+       as_it_was,
+       {},
+       "ENOLCK"},
+      {"a file renamed onto the picture's name as the names are exchanged",
+       kOneFolder,
+       kInOneFolder,
+       {"d"},
+       trace_names,
+       TheTemporaryTakesTheName(),
+       theirs_at_picture,
+       0,
+       1,
+       name_taken,
+       theirs_and_old_aside},
+      {"a file put at the picture's name after the player looked at it, the run ending well",
+       kOneFolder,
+       kInOneFolder,
+       {"d"},
+       trace_names,
+       JustBefore(TheTemporaryTakesTheName()),
+       theirs_at_picture,
+       0,
+       0,
+       "the old picture \"d/out.png\" was replaced during the run by another file, which stays "
+       "as \"d/out.png.player-*\"",
+       {{"d", "folder"},
+        {"d/out.png", "(picture)"},
+        {"d/out.log", "(log)"},
+        {"d/out.png.player-*", "theirs"}}},
+      {"a file put at the picture's name after the player looked at it, the run failing",
+       std::string(kOneFolder) + " && printf '1 Enter\\n' > k",
+       {"almeno", "@k", "d/out.png", "--log", "d/out.log"},
+       {"d"},
+       trace_names,
+       JustBefore(TheTemporaryTakesTheName()),
+       theirs_at_picture + " && printf 'Enter\\n' >> k",
+       0,
+       1,
+       "the keys \"k\" changed during the run",
+       {{"d", "folder"},
+        {"d/out.png", "theirs"},
+        {"d/out.log", "oldlog"},
+        {"k", "1 Enter\nEnter\n"}}},
+      {"by links, a file put at the picture's name after the player looked at it",
+       kOneFolder,
+       kInOneFolder,
+       {"d"},
+       trace_names,
+       First("O_PATH"),
+       theirs_at_picture,
+       0,
+       0,
+       "",
+       written,
+       no_exchange},
+      {"by links, a file renamed onto the picture's name once the new picture took it",
+       kOneFolder,
+       kInOneFolder,
+       {"d"},
+       trace_names,
+       TheTemporaryTakesTheName(),
+       theirs_at_picture,
+       0,
+       1,
+       name_taken,
+       theirs_and_old_aside,
+       no_exchange},
+      {"by links, a file renamed onto the temporary's name just before it is linked",
+       kOneFolder,
+       kInOneFolder,
+       {"d"},
+       trace_names,
+       JustBefore(TheTemporaryTakesTheName()),
+       theirs_at_temporary,
+       0,
+       1,
+       name_taken,
+       {{"d", "folder"},
+        {"d/out.png", "theirs"},
+        {"d/out.log", "oldlog"},
+        {"d/out.png.player-*", "oldpic"},
+        {"d/out.png.player-* (again)", "theirs"}},
+       no_exchange},
+      {"by links, a file renamed onto the temporary's name once the new picture took it",
+       kOneFolder,
+       kInOneFolder,
+       {"d"},
+       trace_names,
+       TheTemporaryTakesTheName(),
+       theirs_at_temporary,
+       0,
+       0,
+       "",
+       {{"d", "folder"},
+        {"d/out.png", "(picture)"},
+        {"d/out.log", "(log)"},
+        {"d/out.png.player-*", "theirs"}},
+       no_exchange},
+      {"by renames, a file put at the picture's name once the old picture went aside",
+       kOneFolder,
+       kInOneFolder,
+       {"d"},
+       trace_names,
+       First("renameat("),
+       "printf theirs > d/out.png",
+       0,
+       1,
+       name_taken,
+       theirs_and_old_aside,
+       no_links},
+      {"a frame written under its name whose write fails, another file made at its name",
+       "mkdir fr",
+       {"almeno", "1 Enter 2 Enter", "-", "--each", "fr"},
+       {"fr", "fr/0001.png", "/proc/self/fd"},
+       "access,openat,write,close,statx,unlinkat",
+       FirstAfter(First("write("), "close("),
+       "if [ -e fr/0001.png ]; then " + MadeAgain("fr/0001.png", "theirs") +
+           "; else printf theirs > fr/0001.png; fi",
+       0,
+       1,
+       "cannot write \"fr/0001.png\": No space left on device",
+       {{"fr", "folder"}, {"fr/0001.png", "theirs"}},
+       {"-e", "inject=access:error=ENOENT", "-e", "inject=write:error=ENOSPC:when=1"}},
+  };
+  // Links refused for the old picture alone: another user's file, which
+  // this one may write but not read, in a folder of its own (strace runs
+  // the player as nobody, which needs root).
+  if (geteuid() == 0) {
+    cases.push_back(
+        {"links refused for the old picture alone, a file put at its name before the new one "
+         "takes it",
+         "chmod 755 .. . && mkdir d && printf oldpic > d/out.png && chmod 622 d/out.png && chown "
+         "nobody d",
+         {"almeno", "1 Enter", "d/out.png"},
+         {"d"},
+         trace_names,
+         JustBefore(TheTemporaryTakesTheName()),
+         theirs_at_picture,
+         0,
+         1,
+         name_taken,
+         {{"d", "folder"}, {"d/out.png", "theirs"}, {"d/out.png.player-*", "oldpic (mode 0622)"}},
+         {"-u", "nobody", "-e", "inject=renameat2:error=EINVAL"}});
+  } else {
+    std::printf("not root: links refused for another user's file not tried\n");
+  }
+  for (const Held& c : cases) RunAndCheck(c);
+}
+
+// On a filesystem that keeps no birth time and stamps changes in whole
+// seconds (ext4 made with inodes of 128 bytes), a frame is known by its
+// handle, which holds its inode's generation: a file made at its name in
+// its second, even with its inode number, is not taken for it. Where the
+// filesystem gives no handle either, nothing tells the two apart, and the
+// frames of a run that fails are left where they are.
+TEST_F(PlayerHeld, OnAFilesystemOfWholeSecondsAFrameIsKnownByItsHandle) {
+  if (!StraceRuns()) {
+    GTEST_SKIP() << "strace cannot run here";
+  }
+  // The image lies beside the case's folder, which each run makes afresh.
+  const std::string mounted =
+      "dd if=/dev/zero of=../img bs=1M count=8 2>/dev/null && mkfs.ext4 -q -F -I 128 ../img "
+      "2>/dev/null && mkdir m && mount -o loop ../img m";
+  fs::create_directories(folder());
+  if (geteuid() != 0 || std::system(("cd " + ShellQuoted(folder()) + " && " + mounted +
+                                     " && umount m >/dev/null 2>&1")
+                                        .c_str()) != 0) {
+    GTEST_SKIP() << "no ext4 filesystem of 128-byte inodes can be mounted here";
+  }
+  const std::string setup = mounted + " && mkdir m/fr && printf '1 Enter 2 Enter\\n' > k";
+  const std::vector<std::string> args = {"almeno", "@k", "-", "--each", "m/fr"};
+  const std::string made_again =
+      MadeAgain("m/fr/0001.png", "theirs") + " && printf 'Enter\\n' >> k";
+  const std::string keys_changed = "the keys \"k\" changed during the run";
+  const Held cases[] = {
+      {"a frame removed and a new file made at its name, the run failing",
+       setup,
+       args,
+       {},
+       "linkat",
+       Nth("linkat", 3),
+       made_again,
+       0,
+       1,
+       keys_changed,
+       {{"k", "1 Enter 2 Enter\nEnter\n"},
+        {"m", "folder"},
+        {"m/lost+found", "folder"},
+        {"m/fr", "folder"},
+        {"m/fr/0001.png", "theirs"}}},
+      {"the same where the filesystem gives no handle: every frame left",
+       setup,
+       args,
+       {},
+       "linkat,name_to_handle_at",
+       Nth("linkat", 3),
+       made_again,
+       0,
+       1,
+       keys_changed,
+       {{"k", "1 Enter 2 Enter\nEnter\n"},
+        {"m", "folder"},
+        {"m/lost+found", "folder"},
+        {"m/fr", "folder"},
+        {"m/fr/0001.png", "theirs"},
+        {"m/fr/0002.png", "(picture)"},
+        {"m/fr/0003.png", "(picture)"},
+        {"m/fr/0004.png", "(picture)"}},
+       {"-e", "inject=name_to_handle_at:error=EOPNOTSUPP"}},
+  };
+  for (const Held& c : cases) RunAndCheck(c);
 }
 
 }  // namespace

@@ -395,6 +395,70 @@ Done WithUnseenRemoval(Done done, const Files& got, const std::string& removed) 
   return done;
 }
 
+// Where a change held at call `at` of `calls` falls between the player's
+// last look at a temporary's name and the exchange of that name with its
+// file's: the temporary's name and the file's, each as the folder holds it
+// (the random part masked); else empty. No call exchanges two names only
+// while one holds a given file: a file put under the temporary's name just
+// then takes the file's name, and the old file the temporary's.
+std::pair<std::string, std::string> BetweenLookAndExchange(const std::vector<Call>& calls,
+                                                           size_t at) {
+  static const std::regex exchange(
+      "^renameat2\\(([0-9]+), \"([^\"]*)\", [0-9]+, \"([^\"]*)\", RENAME_EXCHANGE\\).*"),
+      look("^statx\\(([0-9]+), \"([^\"]*)\".*");
+  const size_t before = StoppedAfter(calls, at);
+  for (size_t e = at; e < calls.size(); ++e) {
+    std::smatch exchanged;
+    if (!std::regex_match(calls[e].line, exchanged, exchange)) continue;
+    for (size_t l = e; l-- > 0;) {
+      std::smatch looked;
+      if (std::regex_match(calls[l].line, looked, look) && looked[1] == exchanged[1] &&
+          looked[2] == exchanged[2]) {
+        if (l <= before) return {exchanged[2], exchanged[3]};
+        break;
+      }
+    }
+    break;
+  }
+  return {};
+}
+
+// `done`, with another program's file put under the temporary's name
+// `exchanged.first` found under the file's name `exchanged.second` instead
+// (in the same folder), where `got` holds it there: exchanged in the moment
+// between the player's look and the exchange, which no process can tell.
+Done WithUnseenExchange(Done done, const Files& got,
+                        const std::pair<std::string, std::string>& exchanged) {
+  if (exchanged.first.empty()) return done;
+  for (const auto& [name, what] : Files(done.placed)) {
+    const fs::path path(name);
+    const auto still = got.find(name);
+    if (path.filename() != exchanged.first || (still != got.end() && still->second == what)) {
+      continue;
+    }
+    const std::string there = (path.parent_path() / exchanged.second).string();
+    const auto g = got.find(there);
+    if (g == got.end() || g->second != what) continue;
+    done.placed.erase(name);
+    done.placed[there] = what;
+  }
+  return done;
+}
+
+// `got` without the file that the failing run's line says stays under a
+// name of the player's own ("...; the old picture stays as "w/a/out.png.
+// player-4242-k3J9xQ""), where it holds an old file: the line names where
+// it left it, as it does where another program took the names meanwhile.
+Files WithoutOldSaidToStay(Files got, const std::string& said) {
+  static const std::regex stays("the old (picture|log) stays as \"w/([^\"]*)\"");
+  for (std::sregex_iterator it(said.begin(), said.end(), stays), end; it != end; ++it) {
+    const std::string name = Masked((*it)[2]);
+    const auto g = got.find(name);
+    if (g != got.end() && g->second == "an old " + std::string((*it)[1])) got.erase(g);
+  }
+  return got;
+}
+
 // A run of the player under strace, ended.
 struct TracedRun {
   int status = -1;  // the player's wait status
@@ -628,7 +692,21 @@ std::string Judged(const TracedRun& run, const Files& got, const Expected& model
   std::string said = run.err;
   if (!said.empty() && said.back() == '\n') said.pop_back();
   const bool one_line = said.rfind("player: ", 0) == 0 && said.find('\n') == std::string::npos;
-  const bool ended_well = code == 0 && run.out == "script used up\n" && run.err.empty();
+  // A run that ends well says nothing but where it left another program's
+  // file that it found in the old file's place, which must be there.
+  bool noted_only = true;
+  {
+    static const std::regex noted(
+        "player: the old (picture|log) \"[^\"]*\" was replaced during the run by another "
+        "file, which stays as \"w/([^\"]*)\"");
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);) {
+      std::smatch note;
+      const auto g = std::regex_match(line, note, noted) ? got.find(Masked(note[2])) : got.end();
+      noted_only &= g != got.end() && g->second == kAnothersFile;
+    }
+  }
+  const bool ended_well = code == 0 && run.out == "script used up\n" && noted_only;
   std::string others_moved;
   for (const auto& [name, what] : got) {
     const auto e = expected.as_it_was.find(name);
@@ -664,8 +742,9 @@ std::string Judged(const TracedRun& run, const Files& got, const Expected& model
            Differences(got, expected.at_end.value_or(*expected.as_before));
   }
   if ((code == 1 || (code == 2 && at_start)) && run.out.empty() && one_line) {
-    if (got != expected.as_it_was) {
-      return "FAULT: failed (" + said + "), leaving" + Differences(got, expected.as_it_was);
+    const Files left = WithoutOldSaidToStay(got, said);
+    if (left != expected.as_it_was) {
+      return "FAULT: failed (" + said + "), leaving" + Differences(left, expected.as_it_was);
     }
     return std::string(after_run ? "FAULT: " : "") + "failed (" + said + "), every file as it was";
   }
@@ -678,7 +757,7 @@ TEST_P(PlayerSweep, EndsWellOrLeavesEveryFileAsItWas) {
   if (change.in_suite == InSuite::kNone && !WholeTable()) {
     GTEST_SKIP() << "in the whole table only (PLAYER_SWEEP=all)";
   }
-  if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) {
+  if (!StraceRuns()) {
     GTEST_SKIP() << "strace cannot run here";
   }
   // A run without a hold: its trace lists the calls, its files are the new
@@ -722,16 +801,23 @@ TEST_P(PlayerSweep, EndsWellOrLeavesEveryFileAsItWas) {
                             std::to_string(at) + " " + Shown(calls[at].line);
     SCOPED_TRACE(row);
     const std::string removed = BetweenLookAndRemoval(calls, at);
+    const auto exchanged = BetweenLookAndExchange(calls, at);
     const std::string outcome =
         HeldAt(calls, at, known, [&](const TracedRun& run, const Done& done) {
           const Files got = TreeOf(tree_, known);
-          const Done seen = WithUnseenRemoval(done, got, removed);
+          const Done seen =
+              WithUnseenExchange(WithUnseenRemoval(done, got, removed), got, exchanged);
           const std::string verdict = Judged(run, got, expected, seen, after_run, at_start);
           const bool unseen = seen.placed.size() < done.placed.size();
-          return verdict + (unseen && verdict.rfind("FAULT", 0) != 0
-                                ? " (another program's file removed between the player's look "
-                                  "and its removal, which no process can tell)"
-                                : "");
+          const bool swapped = seen.placed != WithUnseenRemoval(done, got, removed).placed;
+          if (verdict.rfind("FAULT", 0) == 0) return verdict;
+          return verdict +
+                 (unseen ? " (another program's file removed between the player's look and "
+                           "its removal, which no process can tell)"
+                         : "") +
+                 (swapped ? " (another program's file exchanged into the file's name between "
+                            "the player's look and the exchange, which no process can tell)"
+                          : "");
         });
     const bool fault = outcome.rfind("FAULT", 0) == 0;
     faults += fault;
