@@ -502,20 +502,6 @@ TEST_F(PlayerInputs, InputsWithinTheirLimitsRun) {
                      "out.png"});
     break;
   }
-  // Two folders of two filesystems may have one inode number (the roots of
-  // two new tmpfs do): a name in each is two files.
-  if (MayMount()) {
-    cases.push_back(
-        {{"one name in two folders of two filesystems that share an inode number",
-          "mkdir a b",
-          "unshare -m sh -c 'mount -t tmpfs t a && mount -t tmpfs t b && "
-          "[ $(stat -c %i a) = $(stat -c %i b) ] && \"$0\" \"$@\" && cp a/x.png x.png' ",
-          {"almeno", "7 Enter", "a/x.png", "--log", "b/x.png"}},
-         ended,
-         "x.png"});
-  } else {
-    std::printf("no mount namespace to be had here: no two filesystems tried\n");
-  }
   for (const Taken& c : cases) {
     SCOPED_TRACE(c.run.what);
     std::map<std::string, std::string> before;
@@ -530,6 +516,27 @@ TEST_F(PlayerInputs, InputsWithinTheirLimitsRun) {
       EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder() + "/dl.png")));
     }
   }
+}
+
+// Two folders of two filesystems may have one inode number (the roots of
+// two new tmpfs do): one name in each is two files, a picture and a log
+// that the run writes both, never one file given twice. The filesystems are
+// mounted in a mount namespace of the player's own, and the picture copied
+// out of it before it goes.
+TEST_F(PlayerInputs, OneNameInTwoFilesystemsThatShareAnInodeNumberIsTwoFiles) {
+  if (!MayMount()) GTEST_SKIP() << "no mount namespace to be had here: no two filesystems tried";
+  std::map<std::string, std::string> before;
+  const Outcome run =
+      Run({"one name in two folders of two filesystems that share an inode number",
+           "mkdir a b",
+           "unshare -m sh -c 'mount -t tmpfs t a && mount -t tmpfs t b && "
+           "[ $(stat -c %i a) = $(stat -c %i b) ] && \"$0\" \"$@\" && cp a/x.png x.png' ",
+           {"almeno", "7 Enter", "a/x.png", "--log", "b/x.png"}},
+          before);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "program ended (status 0)\n");
+  EXPECT_EQ(ReadFile(folder() + "/x.png").rfind("\x89PNG", 0), 0u);
 }
 
 // A picture or a log that is replaced keeps its mode, and its owner and
