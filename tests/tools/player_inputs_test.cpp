@@ -14,11 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame_names.h"
 #include "headless.h"
+#include "held_player.h"
 #include "key_script.h"
 #include "player_command.h"
 #include "test_files.h"
@@ -64,15 +66,20 @@ class PlayerInputs : public PlayerCommand {
     std::string after = "";           // redirections made last: " 3<&-", " >/dev/full"
   };
 
-  // The case's folder made afresh from kStart and the case's setup, its
-  // files as they are then, and the player run there.
-  Outcome Run(const Case& c, std::map<std::string, std::string>& tree_before) {
+  // The case's folder made afresh from kStart and the shell commands
+  // `setup`: its files as they are then.
+  std::map<std::string, std::string> MakeFolder(const std::string& setup) {
     fs::remove_all(folder());
     fs::create_directory(folder());
-    const std::string setup =
-        "cd " + ShellQuoted(folder()) + " && " + kStart + (c.setup.empty() ? "" : " && " + c.setup);
-    EXPECT_EQ(std::system(setup.c_str()), 0) << setup;
-    tree_before = Tree(folder());
+    const std::string command =
+        "cd " + ShellQuoted(folder()) + " && " + kStart + (setup.empty() ? "" : " && " + setup);
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return Tree(folder());
+  }
+  // The case's folder made afresh (MakeFolder), its files as they are
+  // then, and the player run there.
+  Outcome Run(const Case& c, std::map<std::string, std::string>& tree_before) {
+    tree_before = MakeFolder(c.setup);
     // ";", not "&&": a command of `before` sent to the background stays
     // there alone.
     return Player(c.args, c.input, "cd " + ShellQuoted(folder()) + "; " + c.before, c.after);
@@ -495,20 +502,6 @@ TEST_F(PlayerInputs, InputsWithinTheirLimitsRun) {
                      "out.png"});
     break;
   }
-  // Two folders of two filesystems may have one inode number (the roots of
-  // two new tmpfs do): a name in each is two files.
-  if (MayMount()) {
-    cases.push_back(
-        {{"one name in two folders of two filesystems that share an inode number",
-          "mkdir a b",
-          "unshare -m sh -c 'mount -t tmpfs t a && mount -t tmpfs t b && "
-          "[ $(stat -c %i a) = $(stat -c %i b) ] && \"$0\" \"$@\" && cp a/x.png x.png' ",
-          {"almeno", "7 Enter", "a/x.png", "--log", "b/x.png"}},
-         ended,
-         "x.png"});
-  } else {
-    std::printf("no mount namespace to be had here: no two filesystems tried\n");
-  }
   for (const Taken& c : cases) {
     SCOPED_TRACE(c.run.what);
     std::map<std::string, std::string> before;
@@ -523,6 +516,27 @@ TEST_F(PlayerInputs, InputsWithinTheirLimitsRun) {
       EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder() + "/dl.png")));
     }
   }
+}
+
+// Two folders of two filesystems may have one inode number (the roots of
+// two new tmpfs do): one name in each is two files, a picture and a log
+// that the run writes both, never one file given twice. The filesystems are
+// mounted in a mount namespace of the player's own, and the picture copied
+// out of it before it goes.
+TEST_F(PlayerInputs, OneNameInTwoFilesystemsThatShareAnInodeNumberIsTwoFiles) {
+  if (!MayMount()) GTEST_SKIP() << "no mount namespace to be had here: no two filesystems tried";
+  std::map<std::string, std::string> before;
+  const Outcome run =
+      Run({"one name in two folders of two filesystems that share an inode number",
+           "mkdir a b",
+           "unshare -m sh -c 'mount -t tmpfs t a && mount -t tmpfs t b && "
+           "[ $(stat -c %i a) = $(stat -c %i b) ] && \"$0\" \"$@\" && cp a/x.png x.png' ",
+           {"almeno", "7 Enter", "a/x.png", "--log", "b/x.png"}},
+          before);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "program ended (status 0)\n");
+  EXPECT_EQ(ReadFile(folder() + "/x.png").rfind("\x89PNG", 0), 0u);
 }
 
 // A picture or a log that is replaced keeps its mode, and its owner and
@@ -813,6 +827,11 @@ TEST_F(PlayerInputs, ADescriptorsNameIsWrittenThroughTheDescriptorAsItStands) {
   }
 }
 
+// A short key script: 150 rounds of "1 Enter 7 Enter\n", 2,400 bytes, a
+// topic entered and an item of its submenu, some 4,500 bytes of log a
+// round.
+constexpr const char* kShortKeys = "yes '1 Enter 7 Enter' | head -n 150 > keys.txt";
+
 // A key script that changes while the run reads it (cut short, changed in
 // place, grown) or that cannot be read fails the run: status 1, one line
 // that says why, and the picture and the log as they were. The run is held
@@ -827,9 +846,6 @@ TEST_F(PlayerInputs, AKeyScriptThatChangesOrCannotBeReadDuringTheRunFailsIt) {
   // 20,000 keys "1 Backspace\n", 12 bytes each: a digit typed into the
   // menu's field and taken back, 150 bytes of log.
   const std::string keys = "yes '1 Backspace' | head -n 20000 > keys.txt";
-  // 150 rounds of "1 Enter 7 Enter\n", 2,400 bytes: a topic entered and an
-  // item of its submenu, some 4,500 bytes of log a round.
-  const std::string short_keys = "yes '1 Enter 7 Enter' | head -n 150 > keys.txt";
   auto changed_once_under_way = [](const std::string& change) {
     return "sh -c '{ head -c 200000 >/dev/null; " + change + "; cat >/dev/null; } <log.fifo' & ";
   };
@@ -851,10 +867,10 @@ TEST_F(PlayerInputs, AKeyScriptThatChangesOrCannotBeReadDuringTheRunFailsIt) {
       {{"a key file that grows", keys + " && mkfifo log.fifo",
         changed_once_under_way("echo Left >> keys.txt"), logged_to_fifo},
        "the keys \"keys.txt\" changed during the run"},
-      {{"a short key file cut short", short_keys + " && mkfifo log.fifo",
+      {{"a short key file cut short", std::string(kShortKeys) + " && mkfifo log.fifo",
         changed_once_under_way("truncate -s 500 keys.txt"), logged_to_fifo},
        "the keys \"keys.txt\" changed during the run"},
-      {{"a short key file changed in place", short_keys + " && mkfifo log.fifo",
+      {{"a short key file changed in place", std::string(kShortKeys) + " && mkfifo log.fifo",
         changed_once_under_way(
             "printf \"Left \" | dd of=keys.txt bs=1 seek=400 conv=notrunc 2>/dev/null"),
         logged_to_fifo},
@@ -884,25 +900,6 @@ TEST_F(PlayerInputs, AKeyScriptThatChangesOrCannotBeReadDuringTheRunFailsIt) {
                       strace + reads_of_keys + fail_one + std::to_string(reads_to_check + 2) + " ",
                       {"almeno", "@keys.txt", "out.png", "--log", "out.log"}},
                      "cannot read the keys \"keys.txt\": Input/output error"});
-    // Cut short once the run is written, while the files take their names:
-    // strace stops the player as the picture takes its name (the first
-    // rename in the folder) and says so in its trace, beside the case's
-    // folder; the file is then cut short (the wait for that line bounded
-    // at a minute, as every wait here) and the player let go on.
-    const std::string trace = "../trace";
-    const std::string cut_while_stopped =
-        "sh -c 'for i in $(seq 600); do grep -q \"stopped by SIGSTOP\" " + trace +
-        " 2>/dev/null && break; sleep 0.1; done; truncate -s 500 keys.txt; "
-        "for p in $(pgrep -x player); do "
-        "[ \"$(readlink /proc/$p/cwd)\" = \"$PWD\" ] && kill -CONT $p; done' & ";
-    Case stopped_in_commit = {
-        "a short key file cut short as the files take their names",
-        short_keys,
-        cut_while_stopped + strace + "-o " + trace +
-            " -P \"$PWD\" -e trace=renameat2 -e inject=renameat2:signal=SIGSTOP:when=1 ",
-        {"almeno", "@keys.txt", "out.png", "--log", "out.log"}};
-    stopped_in_commit.after = "; status=$?; wait; exit $status";
-    cases.push_back({stopped_in_commit, "the keys \"keys.txt\" changed during the run"});
   } else {
     std::printf("strace cannot run here: no read error injected\n");
   }
@@ -917,6 +914,47 @@ TEST_F(PlayerInputs, AKeyScriptThatChangesOrCannotBeReadDuringTheRunFailsIt) {
     before["keys.txt"] = ReadFile(folder() + "/keys.txt");
     EXPECT_EQ(Tree(folder()), before) << "a file was made, replaced or left behind";
   }
+}
+
+// A short key file cut short once the run is written, as the files take
+// their names, fails the run as a change during it does: the player is
+// held as the picture takes its name, the file cut short meanwhile, and the
+// run must end with status 1, one line, nothing printed of how it ended,
+// and the picture and the log as they were.
+TEST_F(PlayerInputs, AKeyFileCutShortAsTheFilesTakeTheirNamesFailsTheRun) {
+  if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "strace cannot run here";
+  }
+  const Traced run{{"almeno", "@keys.txt", "out.png", "--log", "out.log"},
+                   folder(),
+                   dir_ + "/trace",
+                   dir_ + "/out",
+                   dir_ + "/err",
+                   {"-e", "trace=renameat2", "-P", folder()}};
+  // A run not held shows the renames in the folder: the first that names
+  // the picture is where the picture takes its name.
+  MakeFolder(kShortKeys);
+  HeldPlayer(run).Ended();
+  std::optional<Call> picture_named;
+  for (const Call& call : CallsOf(ReadFile(run.trace))) {
+    if (call.line.find("\"out.png\"") != std::string::npos) {
+      picture_named = call;
+      break;
+    }
+  }
+  ASSERT_TRUE(picture_named) << "no rename gave the picture its name:\n" << ReadFile(run.trace);
+
+  std::map<std::string, std::string> before = MakeFolder(kShortKeys);
+  HeldPlayer player(run, picture_named);
+  ASSERT_TRUE(player.WaitHeld()) << "the player was not held at " << picture_named->line;
+  fs::resize_file(folder() + "/keys.txt", 500);
+  const int status = player.GoOn();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Describe(status);
+  EXPECT_EQ(ReadFile(run.err), "player: the keys \"keys.txt\" changed during the run\n");
+  EXPECT_EQ(ReadFile(run.out), "") << "how the run ended, printed for a run that failed";
+  // Every file as it was, but for the key file cut short.
+  before["keys.txt"] = ReadFile(folder() + "/keys.txt");
+  EXPECT_EQ(Tree(folder()), before) << "a file was made, replaced or left behind";
 }
 
 // The check against frames knows the names HeadlessBackend gives them.
