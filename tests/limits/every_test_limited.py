@@ -35,15 +35,43 @@ def readme_fault(readme, limit):
     return None
 
 
+def listed_tests(build):
+    """The tests ctest lists in BUILD and None, or None and a line that says
+    why the list could not be read."""
+    what = f"ctest --show-only=json-v1 in {build}"
+    try:
+        listing = subprocess.run(
+            ["ctest", "--test-dir", build, "--show-only=json-v1"],
+            capture_output=True, text=True, check=False)
+    except OSError as error:
+        return None, f"{what} did not start: {error.strerror}"
+    if listing.returncode != 0:
+        # Its first line on standard error says why, or else its first on
+        # standard output.
+        said = next((line for line in (listing.stderr + listing.stdout).splitlines()
+                     if line.strip()), None)
+        how = (f"status {listing.returncode}" if listing.returncode > 0
+               else f"signal {-listing.returncode}")
+        return None, f"{what} failed ({how}): {said}" if said else f"{what} failed ({how}) silently"
+    try:
+        tests = json.loads(listing.stdout)["tests"]
+    except (ValueError, KeyError, TypeError):
+        tests = None
+    if not isinstance(tests, list):
+        said = next((line for line in listing.stdout.splitlines() if line.strip()), "nothing")
+        return None, f"{what} printed no list of tests in JSON: {said}"
+    return tests, None
+
+
 def main():
     if len(sys.argv) != 4:
         print(__doc__.strip(), file=sys.stderr)
         return 2
     build, limit, readme = sys.argv[1], float(sys.argv[2]), sys.argv[3]
-    listing = subprocess.run(
-        ["ctest", "--test-dir", build, "--show-only=json-v1"],
-        capture_output=True, text=True, check=True)
-    tests = json.loads(listing.stdout)["tests"]
+    tests, unread = listed_tests(build)
+    if unread:
+        print(f"FAIL {unread}")
+        return 1
     faults = [fault for fault in (limit_fault(test, limit) for test in tests) if fault]
     failures = faults + [fault for fault in [readme_fault(readme, limit)] if fault]
     if not tests:

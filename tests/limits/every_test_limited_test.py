@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """every_test_limited.py passes a list in which every test has the one time
 limit and a README that names it, and fails, saying what is wrong, for each
-way of missing them. Each case has its own build folder holding the list
-ctest would give, read by a stand-in `ctest` first on PATH.
+way of missing them; where ctest fails or prints no list, it fails with one
+line that says so. Each case has its own build folder holding what ctest
+would print and its status, given by a stand-in `ctest` first on PATH.
 
     every_test_limited_test.py
 """
@@ -17,10 +18,12 @@ LIMIT = "2400"
 NAMES_IT = "Every test has a time limit, and one for all: 2400 s (ctest's TIMEOUT).\n"
 
 # The stand-in answers ctest --test-dir BUILD --show-only=json-v1 with the
-# list BUILD holds.
+# output, the error output and the status BUILD holds.
 FAKE_CTEST = """#!/bin/sh
 [ "$1" = --test-dir ] && [ "$3" = --show-only=json-v1 ] || exit 2
-cat "$2/listing.json"
+cat "$2/stdout"
+cat "$2/stderr" >&2
+exit "$(cat "$2/status")"
 """
 
 
@@ -50,14 +53,35 @@ CASES = [
     ("no tests at all", [], NAMES_IT, 0, "FAIL ctest lists no tests in"),
 ]
 
+# Where ctest gives no list: what the case is, what ctest prints on its
+# output and its error output, its status, and the end of the one line the
+# check must print.
+UNREAD = [
+    ("ctest failing", "", "CMake Error: no build here\nUsage: ctest [options]\n", 8,
+     "failed (status 8): CMake Error: no build here"),
+    ("ctest failing, saying why on its output", "Test project /b\nNo tests\n", "", 1,
+     "failed (status 1): Test project /b"),
+    ("ctest failing without a word", "", "", 1, "failed (status 1) silently"),
+    ("ctest printing no JSON", "\nTest project /b\n  Test #1: a\n", "", 0,
+     "printed no list of tests in JSON: Test project /b"),
+    ("ctest printing JSON without tests", '{"kind": "ctestInfo"}', "", 0,
+     'printed no list of tests in JSON: {"kind": "ctestInfo"}'),
+]
 
-def run_case(folder, tests, readme_text):
-    """The check's status and output on the list and the README given."""
+
+def listing(tests):
+    """The list of TESTS as ctest prints it."""
+    return json.dumps({"kind": "ctestInfo", "version": {"major": 1, "minor": 0}, "tests": tests})
+
+
+def run_case(folder, readme_text, stdout, stderr="", status=0):
+    """The check's status and output, on a README of README_TEXT, with ctest
+    printing STDOUT and STDERR and ending with STATUS, and the build folder."""
     build = os.path.join(folder, "build")
     os.makedirs(build)
-    with open(os.path.join(build, "listing.json"), "w", encoding="utf-8") as listing:
-        json.dump({"kind": "ctestInfo", "version": {"major": 1, "minor": 0}, "tests": tests},
-                  listing)
+    for name, text in (("stdout", stdout), ("stderr", stderr), ("status", str(status))):
+        with open(os.path.join(build, name), "w", encoding="utf-8") as part:
+            part.write(text)
     readme = os.path.join(folder, "README.md")
     with open(readme, "w", encoding="utf-8") as text:
         text.write(readme_text)
@@ -70,14 +94,14 @@ def run_case(folder, tests, readme_text):
     env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ.get("PATH", ""))
     done = subprocess.run([sys.executable, CHECK, build, LIMIT, readme], env=env,
                           capture_output=True, text=True, check=False)
-    return done.returncode, done.stdout + done.stderr
+    return done.returncode, done.stdout + done.stderr, build
 
 
 def main():
     failures = 0
     for what, tests, readme_text, without, says in CASES:
         with tempfile.TemporaryDirectory() as folder:
-            status, output = run_case(folder, tests, readme_text)
+            status, output, _ = run_case(folder, readme_text, listing(tests))
         wrong = []
         if status != (0 if says is None else 1):
             wrong.append(f"status {status}")
@@ -91,7 +115,17 @@ def main():
             print(f"FAIL {what}: {', '.join(wrong)}; it said:\n{output}")
         else:
             print(f"ok   {what}")
-    print(f"{len(CASES) - failures} passed, {failures} failed")
+    for what, stdout, stderr, ctest_status, says in UNREAD:
+        with tempfile.TemporaryDirectory() as folder:
+            status, output, build = run_case(folder, NAMES_IT, stdout, stderr, ctest_status)
+        line = f"FAIL ctest --show-only=json-v1 in {build} {says}"
+        if status != 1 or output.splitlines() != [line]:
+            failures += 1
+            print(f"FAIL {what}: status {status} (1 expected), and not only the line "
+                  f"\"{line}\"; it said:\n{output}")
+        else:
+            print(f"ok   {what}")
+    print(f"{len(CASES) + len(UNREAD) - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 

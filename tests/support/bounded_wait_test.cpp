@@ -128,7 +128,7 @@ TEST(BoundedWait, GoesOnWhileTheTestsProcessesWork) {
        true, kGoesOnPatience},
       {"wakes twice a second to work 25 ms (about 5 % of a core)",
        [] { RestAndWork(int(1.5 * kGoesOnPatience / 0.5), 0.5, 0.025); }, true, kGoesOnPatience},
-      {"wakes twice a second to work 2 ms (about 0.4 % of a core, twice an idle program's "
+      {"wakes twice a second to work 2 ms (about 0.4 % of a core, ten times an idle program's "
        "blink)",
        [] { RestAndWork(int(kOutlasts * kLongPatience / 0.5), 0.5, 0.002); }, false, kLongPatience},
       {"sleeps", [] { usleep(useconds_t(kOutlasts * kShortPatience * 1e6)); }, false},

@@ -137,7 +137,7 @@ expect "spins in children that live 30 ms each, one every 0.5 s" yes "as it is" 
   $goes_on_patience spin_in_children
 expect "wakes twice a second to work 30 ms (about 6 % of a core)" yes "as it is" \
   $goes_on_patience rest_and_work $((3 * goes_on_patience)) 0.5 3
-expect "wakes every 2.5 s to work 10 ms (about 0.4 % of a core, twice an idle program's blink)" \
+expect "wakes every 2.5 s to work 10 ms (about 0.4 % of a core, ten times an idle program's blink)" \
   no "as it is" $long_patience rest_and_work $((outlasts * long_patience * 2 / 5)) 2.5 1
 expect "sleeps" no "as it is" $short_patience sleep $((outlasts * short_patience))
 # The work is done at the start; a wait that counted it again each time an

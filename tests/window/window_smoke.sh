@@ -135,7 +135,7 @@ run() {
   window=$(find_window $pid "$title")
   if [ -n "$window" ] && at_menu "$program" $pid "$window"; then
     case $action in
-      idle:*) # Waiting for a key must not keep a core busy: well under 5 %
+      idle:*) # Waiting for a key must not keep a core busy: no more than 5 %
               # of one core over three seconds (a busy wait takes all of it),
               # counted in the program's own processor time, which a busy
               # machine does not stretch. Start-up's work is left out.
