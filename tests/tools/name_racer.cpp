@@ -1,0 +1,109 @@
+// Another program that races the player for a name, with no tracer: it
+// watches one folder through inotify and does one thing as soon as a name
+// shows up there, then exits.
+//
+//   name_racer temporary FOLDER READY
+//     once a file named "out.png.player-..." (the player's temporary for
+//     out.png) is closed after writing, removes that name and at once makes
+//     a new file under it holding NOTMINE (the system may give it the inode
+//     number the removed file freed);
+//   name_racer picture FOLDER READY SOURCE
+//     once "out.png" is created or something is moved onto it, renames the
+//     file SOURCE onto "out.png".
+//
+// READY is made once the watch is in place, so that the player is started
+// only then. Standard input ending is the word to stop: events already
+// queued are handled first. Exits 0 once it acted, 1 when told to stop
+// before anything it waits for came, 2 on an error (said on standard error).
+#include <fcntl.h>
+#include <poll.h>
+#include <stdio.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int Fail(const std::string& what) {
+  std::fprintf(stderr, "name_racer: %s: %s\n", what.c_str(), std::strerror(errno));
+  return 2;
+}
+
+struct Racer {
+  bool temporary_mode;
+  int folder_fd;
+  const char* source;
+
+  // Whether the event is the one waited for.
+  bool Wanted(const inotify_event& event) const {
+    if (event.len == 0) return false;
+    const std::string name = event.name;
+    if (temporary_mode) {
+      return (event.mask & IN_CLOSE_WRITE) && name.rfind("out.png.player-", 0) == 0;
+    }
+    return (event.mask & (IN_CREATE | IN_MOVED_TO)) && name == "out.png";
+  }
+
+  // Does the one thing: 0, or 2 after saying what failed.
+  int Act(const char* name) const {
+    if (temporary_mode) {
+      // The name may be gone already: the new file is made all the same.
+      if (unlinkat(folder_fd, name, 0) != 0 && errno != ENOENT) return Fail("removing");
+      const int fd = openat(folder_fd, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      if (fd < 0) return Fail("making the new file");
+      const bool written = write(fd, "NOTMINE", 7) == 7;
+      if (close(fd) != 0 || !written) return Fail("writing the new file");
+      return 0;
+    }
+    if (renameat(AT_FDCWD, source, folder_fd, "out.png") != 0) return Fail("renaming");
+    return 0;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (!((mode == "temporary" && argc == 4) || (mode == "picture" && argc == 5))) {
+    std::fprintf(stderr,
+                 "usage: name_racer temporary FOLDER READY\n"
+                 "       name_racer picture FOLDER READY SOURCE\n");
+    return 2;
+  }
+  const Racer racer{mode == "temporary", open(argv[2], O_RDONLY | O_DIRECTORY | O_CLOEXEC),
+                    argc == 5 ? argv[4] : nullptr};
+  if (racer.folder_fd < 0) return Fail(argv[2]);
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watch < 0) return Fail("inotify");
+  const uint32_t mask = racer.temporary_mode ? IN_CLOSE_WRITE : IN_CREATE | IN_MOVED_TO;
+  if (inotify_add_watch(watch, argv[2], mask) < 0) return Fail("watching " + std::string(argv[2]));
+  const int ready = open(argv[3], O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (ready < 0 || close(ready) != 0) return Fail(argv[3]);
+
+  alignas(inotify_event) char buffer[64 * 1024];
+  for (;;) {
+    pollfd polled[2] = {{watch, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    if (poll(polled, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return Fail("poll");
+    }
+    // The events queued are read before the word to stop is heeded.
+    for (;;) {
+      const ssize_t got = read(watch, buffer, sizeof buffer);
+      if (got < 0 && errno == EAGAIN) break;
+      if (got <= 0) return Fail("reading the events");
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        if (racer.Wanted(*event)) return racer.Act(event->name);
+        at += ssize_t(sizeof(inotify_event) + event->len);
+      }
+    }
+    if (polled[1].revents) {
+      char byte;
+      if (read(STDIN_FILENO, &byte, 1) <= 0) return 1;
+    }
+  }
+}
