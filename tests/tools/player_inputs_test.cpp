@@ -883,7 +883,7 @@ TEST_F(PlayerInputs, AKeyScriptThatChangesOrCannotBeReadDuringTheRunFailsIt) {
        "the keys from standard input changed during the run"},
   };
   for (Changed& c : cases) c.run.after = ThenTheFifoLetGo("log.fifo");
-  if (std::system("strace -o /dev/null true >/dev/null 2>&1") == 0) {
+  if (StraceRuns()) {
     // The script is read through a buffer of the folder's block size: once
     // whole to check it (and once more to meet its end), then as the run
     // goes; the second read of the run fails. (The leak checker of the
@@ -922,7 +922,7 @@ TEST_F(PlayerInputs, AKeyScriptThatChangesOrCannotBeReadDuringTheRunFailsIt) {
 // run must end with status 1, one line, nothing printed of how it ended,
 // and the picture and the log as they were.
 TEST_F(PlayerInputs, AKeyFileCutShortAsTheFilesTakeTheirNamesFailsTheRun) {
-  if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) {
+  if (!StraceRuns()) {
     GTEST_SKIP() << "strace cannot run here";
   }
   const Traced run{{"almeno", "@keys.txt", "out.png", "--log", "out.log"},
