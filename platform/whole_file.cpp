@@ -296,7 +296,11 @@ int WholeFile::TakeFreeName() {
     if (errno != EPERM && !Unsupported(errno)) return errno;
     way_ = Way::kRenames;
   }
-  if (!Rename(temporary_, name_, written_)) return errno == EEXIST ? kLookAgain : errno;
+  // (A temporary no longer there, or a name taken since the look: looked
+  // at again.)
+  if (!Rename(temporary_, name_, written_)) {
+    return errno == EEXIST || errno == ENOENT ? kLookAgain : errno;
+  }
   moves_.push_back({Move::Kind::kRenamed, temporary_, name_, &written_});
   return Taken();
 }
@@ -315,7 +319,6 @@ int WholeFile::ReplaceOld() {
     }
     if (!Unsupported(errno)) return errno == ENOENT ? kLookAgain : errno;
     way_ = Way::kLinks;
-    no_replace_ = false;
   }
   if (int error = MoveOldAside()) return error;
   return TakeNameOfOld();
@@ -548,7 +551,7 @@ int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed, 
     named.push_back(file);
     folders.push_back({file->folder_fd_, file->folder_path_});
     file->way_ = may_exchange ? WholeFile::Way::kExchange : WholeFile::Way::kLinks;
-    file->no_replace_ = may_exchange;
+    file->no_replace_ = true;
   }
   if (named.empty() && !in_step) return 0;
   // Another program replacing files in these folders finishes first (an
