@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "temporary_file.h"
 #include "test_files.h"
@@ -243,12 +245,40 @@ TEST_F(WholeFileTest, ANameAnotherProgramTookInTheStepIsLeftToIt) {
       return EIO;
     });
     EXPECT_EQ(status, EIO);
+    // The old file stays where the file says.
+    ASSERT_TRUE(file.left_old());
+    EXPECT_EQ(ReadFile(file.left_aside()), "old one");
     file.Discard();
     std::multiset<std::string> contents;
     for (const std::string& name : Listing(dir_)) contents.insert(ReadFile(dir_ + "/" + name));
     EXPECT_EQ(ReadFile(one), "their one");
     EXPECT_EQ(contents, (std::multiset<std::string>{"old one", "their one"}));
   }
+}
+
+// A temporary that cannot be held once written (no descriptor left) goes
+// while the stream still holds it, and the file stays as it was.
+TEST_F(WholeFileTest, ATemporaryThatCannotBeHeldGoesBeforeItIsClosed) {
+  const std::string path = dir_ + "/out.txt";
+  std::ofstream(path) << "old";
+  WholeFile file;
+  ASSERT_EQ(file.Open(path), 0);
+  std::fputs("new", file.stream());
+  // Every descriptor below a lowered limit taken.
+  struct rlimit limit;
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const int highest = dup(0);
+  struct rlimit lowered = limit;
+  lowered.rlim_cur = rlim_t(highest) + 1;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  std::vector<int> taken = {highest};
+  for (int fd; (fd = dup(0)) >= 0;) taken.push_back(fd);
+  const int finished = file.Finish();
+  for (int fd : taken) close(fd);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  EXPECT_EQ(finished, EMFILE);
+  EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_EQ(Listing(dir_), std::set<std::string>{"out.txt"});
 }
 
 // A temporary's name: the file's name, the program's and its process
