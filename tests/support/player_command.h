@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -182,4 +183,21 @@ inline bool UnderWay(pid_t child, const std::vector<std::string>& files) {
     waitpid(child, nullptr, 0);
   }
   return seen && !ended;
+}
+
+// LD_PRELOAD for the player so that `library` takes calls from it. In the
+// checked build the address checker's run-time library must come first in
+// that list (the player refuses to start otherwise): the one this test runs
+// with.
+inline std::string PreloadFor(const std::string& library) {
+  std::string checker;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* found) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.find("/libasan.so") == std::string::npos) return 0;
+        *static_cast<std::string*>(found) = name;
+        return 1;
+      },
+      &checker);
+  return checker.empty() ? library : checker + ":" + library;
 }

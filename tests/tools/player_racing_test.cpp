@@ -13,7 +13,6 @@
 // now and then.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <link.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -179,23 +178,6 @@ class Racer {
   bool ended_ = false;
   int status_ = 0;
 };
-
-// LD_PRELOAD for the player so that `library` takes calls from it. In the
-// checked build the address checker's run-time library must come first in
-// that list (the player refuses to start otherwise): the one this test runs
-// with.
-std::string PreloadFor(const std::string& library) {
-  std::string checker;
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void* found) {
-        const std::string name = info->dlpi_name ? info->dlpi_name : "";
-        if (name.find("/libasan.so") == std::string::npos) return 0;
-        *static_cast<std::string*>(found) = name;
-        return 1;
-      },
-      &checker);
-  return checker.empty() ? library : checker + ":" + library;
-}
 
 // The folder `folder` made afresh, with an old picture and an old log in
 // it.

@@ -4,17 +4,27 @@
 // link to one; the key file replaced as an editor saves it (the same bytes,
 // a new file), removed, or a FIFO in its place; the picture given as a link
 // that is pointed at another file; and another program's file put under a
-// name the player made: the picture's temporary removed and a new file made
-// at its name at once (where the filesystem gives it the number the
-// removed one freed), or another file renamed onto it, and a frame removed
-// and a new file made at its name as the key file changes. Whatever the
-// moment, the run either ends well with the new files where the names lead
-// at its end, or fails with every file as it was; a change made once the
-// player has looked at the name for the last time comes after the run,
-// which then ends well with the new files where the names led before the
-// change. Another program's file stays where that program put it, whatever
-// the run does, and a run whose temporary another program took before the
-// names were taken fails.
+// name: the picture's temporary removed and a new file made at its name at
+// once (where the filesystem gives it the number the removed one freed), or
+// another file renamed onto it; another file renamed onto the picture's or
+// the log's name; and a frame removed and a new file made at its name as
+// the key file changes. Whatever the moment, the run either ends well with
+// the new files where the names lead at its end, or fails with every file
+// as it was; a change made once the player has looked at the name for the
+// last time comes after the run, which then ends well with the new files
+// where the names led before the change. Another program's file stays where
+// that program put it, whatever the run does (but one put under the name
+// the run's new file takes, which a run that ends well may have taken for
+// the old file, where it looked at that name after the file came), and a
+// run whose temporary another program took before the names were taken
+// fails.
+//
+// Each change is swept in each mode (Mode): the run as it is, a run that
+// fails at its end as the names are taken (so that it gives them back), the
+// names taken by links where they cannot be exchanged, by renames where
+// links are refused too, and the frames made under their names with the
+// last one's write failing. In the two that fail, every run must fail with
+// every file as it was.
 //
 // strace holds the player: a trace of one run lists its calls, and in each
 // later run strace stops the player (SIGSTOP) as the call before the one to
@@ -22,16 +32,17 @@
 // the machine, and the player goes on when the test sends SIGCONT. The
 // calls held are those of the run's end, from the last key's frame to the
 // exit, and, for the picture's and the log's folders, those that open the
-// files at the start; they come from the trace, so the sweep follows the
-// player's code as it changes.
+// files at the start; they come from the trace of a run in the same mode,
+// so the sweep follows the player's code as it changes.
 //
-// The whole table (every change at every call) runs when the environment
-// has PLAYER_SWEEP=all. The suite runs the calls of the run's end for one
-// change of each kind, and the calls of the start too for one of them. A
-// case then takes under a minute in the normal build and a few minutes in
-// the checked build on a quiet machine; on a loaded one a case of the
-// checked build takes up to about 20 minutes (at fourteen times the cores'
-// load, see the README).
+// The whole table (every change in every mode at every call) runs when the
+// environment has PLAYER_SWEEP=all. The suite runs the calls of the run's
+// end for one change of each kind in the run as it is, the calls of the
+// start too for one of them, and one change in each other mode. A case then
+// takes under a minute in the normal build and a few minutes in the checked
+// build on a quiet machine; on a loaded one a case of the checked build
+// takes up to about 25 minutes (1,525 s at thirteen to sixteen times the
+// cores' load, see the README).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -49,6 +60,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "frame_names.h"
@@ -117,21 +129,52 @@ bool Names(const std::string& line, const std::string& path) {
 // What a name in a tree holds, as the test compares it: a file's bytes by
 // what they are (`known`), a link by where it leads, a folder, a FIFO. A
 // temporary's name is shown with its random part masked
-// ("a/out.png.player-*"), a second one of the same mask marked so.
+// ("a/out.png.player-*"), a second one of the same mask marked so, the
+// temporaries of one mask in the order of what they hold.
 using Files = std::map<std::string, std::string>;
 
-Files TreeOf(const std::string& root, const std::map<std::string, std::string>& known) {
+// A name as a tree shows it, without the marks of a second one of its mask.
+std::string Base(std::string name) {
+  static const std::string again = " (again)";
+  while (name.ends_with(again)) name.resize(name.size() - again.size());
+  return name;
+}
+
+// The names and what they hold, each name marked where its mask came
+// before, in the order of what they hold.
+Files Numbered(const std::multiset<std::pair<std::string, std::string>>& shown) {
   Files masked;
+  for (auto [name, what] : shown) {
+    while (masked.count(name)) name += " (again)";
+    masked[name] = what;
+  }
+  return masked;
+}
+
+// `tree` with its names marked afresh, as TreeOf marks them.
+Files Canonical(const Files& tree) {
+  std::multiset<std::pair<std::string, std::string>> shown;
+  for (const auto& [name, what] : tree) shown.insert({Base(name), what});
+  return Numbered(shown);
+}
+
+// Whether `tree` holds `what` under the name `name` or another of its mask.
+bool HoldsUnder(const Files& tree, const std::string& name, const std::string& what) {
+  return std::any_of(tree.begin(), tree.end(), [&](const auto& file) {
+    return file.second == what && Base(file.first) == Base(name);
+  });
+}
+
+Files TreeOf(const std::string& root, const std::map<std::string, std::string>& known) {
+  std::multiset<std::pair<std::string, std::string>> shown;
   for (const auto& [name, what] : Tree(root, [&](const std::string& bytes) {
          const auto it = known.find(bytes);
          return it != known.end() ? it->second
                                   : std::to_string(bytes.size()) + " bytes of something else";
        })) {
-    std::string shown = Masked(name);
-    while (masked.count(shown)) shown += " (again)";
-    masked[shown] = what;
+    shown.insert({Masked(name), what});
   }
-  return masked;
+  return Numbered(shown);
 }
 
 // How `got` differs from `expected`, one name a line.
@@ -225,13 +268,26 @@ void ReplacedAtOnce(const std::string& path) {
   std::ofstream(path) << kAnothersFile;
 }
 
+// Another program's file written beside `path` and renamed onto it, as a
+// program that saves a file by rename does.
+void TakenByARename(const std::string& path) {
+  const std::string beside = (fs::path(path).parent_path() / "another").string();
+  std::ofstream(beside) << kAnothersFile;
+  fs::rename(beside, path);
+}
+
 // The picture's temporary (a/out.png.player-PID-XXXXXX) in the tree `root`,
-// its path; nothing when there is none.
+// its path; nothing when there is none. Where the old picture stands aside
+// under a name of the same kind (the names taken by links or renames), it
+// is the one that holds a picture.
 std::optional<std::string> PicturesTemporary(const std::string& root) {
+  std::optional<std::string> found;
   for (const std::string& name : TemporariesOf(root + "/a/out.png")) {
-    if (name.rfind("out.png.player-", 0) == 0) return root + "/a/" + name;
+    if (name.rfind("out.png.player-", 0) != 0) continue;
+    const std::string path = root + "/a/" + name;
+    if (!found || ReadFile(path).rfind("\x89PNG", 0) == 0) found = path;
   }
-  return std::nullopt;
+  return found;
 }
 
 // What of a change's rows the suite runs; the whole table runs them all.
@@ -291,11 +347,16 @@ const Change kChanges[] = {
      }},
     {"ThePicturesTemporaryNameTakenByARename", "a", false, false, true, InSuite::kNone,
      [](const std::string& root) {
-       if (const auto temporary = PicturesTemporary(root)) {
-         std::ofstream(root + "/a/another") << kAnothersFile;
-         fs::rename(root + "/a/another", *temporary);
-       }
+       if (const auto temporary = PicturesTemporary(root)) TakenByARename(*temporary);
      }},
+    // Before the run's end, the run either fails with the other program's
+    // file under the name, or ends well with its new file there and the
+    // other one where its line says it stays, or gone where the player
+    // looked at the name after it came (it then took it for the old file).
+    {"ThePicturesNameTakenByARename", "a/out.png", false, false, true, InSuite::kTheEnd,
+     [](const std::string& root) { TakenByARename(root + "/a/out.png"); }},
+    {"TheLogsNameTakenByARename", "l/out.log", false, false, true, InSuite::kNone,
+     [](const std::string& root) { TakenByARename(root + "/l/out.log"); }},
     // The key file changed in place: before the player's last read of it
     // the run fails, and must keep the other program's frame as it is.
     {"AFrameRemovedAndItsNameTakenAsTheKeysChange", "keys", true, false, false, InSuite::kTheEnd,
@@ -309,9 +370,55 @@ void PrintTo(const Change& change, std::ostream* out) {
   *out << change.name;
 }
 
+// What else the run meets, besides the change: each mode is a column of the
+// table.
+enum class Fault {
+  kNone,             // the run as it is
+  kEndFails,         // the key file found changed as the names are taken (its
+                     // read there cut short), so that the names go back
+  kNoExchange,       // renameat2 refused (EINVAL): the names taken by links
+  kNoLinks,          // and links refused too (EPERM) from the first after the
+                     // frames': by renames
+  kFrameWriteFails,  // no /proc/self/fd, so the frames are made under their
+                     // names, and the last frame's first write fails (ENOSPC)
+};
+
+struct Mode {
+  const char* name;  // the end of the case's name; "" for the run as it is
+  Fault fault;
+  // The change the suite runs in this mode (in the run as it is, each
+  // change says).
+  const char* in_suite;
+};
+
+const Mode kModes[] = {
+    {"", Fault::kNone, nullptr},
+    {"FailingAtItsEnd", Fault::kEndFails, "ThePicturesNameTakenByARename"},
+    {"NoExchange", Fault::kNoExchange, "ThePicturesNameTakenByARename"},
+    {"NoExchangeNoLinks", Fault::kNoLinks, "TheLogsNameTakenByARename"},
+    {"AFrameWriteFailing", Fault::kFrameWriteFails, "AFrameRemovedAndItsNameTakenAsTheKeysChange"},
+};
+
+void PrintTo(const Mode& mode, std::ostream* out) {
+  *out << (*mode.name ? mode.name : "the run as it is");
+}
+
+// Whether a run in `mode` fails whatever the change: then every row must
+// fail, every file as it was.
+bool MustFail(const Mode& mode) {
+  return mode.fault == Fault::kEndFails || mode.fault == Fault::kFrameWriteFails;
+}
+
 bool WholeTable() {
   const char* sweep = std::getenv("PLAYER_SWEEP");
   return sweep && std::string(sweep) == "all";
+}
+
+// Whether the suite runs `change` in `mode` (at the calls of the run's
+// end).
+bool InTheSuite(const Change& change, const Mode& mode) {
+  if (mode.fault == Fault::kNone) return change.in_suite != InSuite::kNone;
+  return change.name == std::string(mode.in_suite);
 }
 
 // What a change did that no model of the tree can show, as it touched the
@@ -325,6 +432,10 @@ struct Done {
   // A name placed held a temporary of the player's not yet named: the run
   // must fail.
   bool temporary_taken = false;
+  // Names whose other program's file the player took in a moment no
+  // process can tell (see WithUnseenRemoval): gone, unless the run's own
+  // file holds the name now.
+  std::set<std::string> lost;
 };
 
 // What a change did to the tree, from how it stood before it (`before`)
@@ -332,14 +443,18 @@ struct Done {
 Done DoneBetween(const Files& made, const Files& before, const Files& after) {
   std::set<std::string> old, left;
   for (const auto& [name, what] : made) old.insert(what);
+  // How many names held each file before the change.
+  std::map<std::string, int> names;
+  for (const auto& [name, what] : before) ++names[what];
   Done done;
   for (const auto& [name, what] : after) {
     left.insert(what);
     const auto was = before.find(name);
     if (what != kAnothersFile || (was != before.end() && was->second == what)) continue;
     done.placed[name] = what;
+    // A temporary that held a new file under no other name yet.
     done.temporary_taken |= was != before.end() && name.find(".player-*") != std::string::npos &&
-                            !old.count(was->second);
+                            !old.count(was->second) && names[was->second] == 1;
   }
   for (const auto& [name, what] : before) {
     if (old.count(what) && !left.count(what)) done.gone.insert(what);
@@ -349,72 +464,172 @@ Done DoneBetween(const Files& made, const Files& before, const Files& after) {
 
 // `tree` as it must be once `done` was done to it.
 Files With(Files tree, const Done& done) {
-  std::erase_if(tree, [&](const auto& file) { return done.gone.count(file.second) > 0; });
-  for (const auto& [name, what] : done.placed) tree[name] = what;
-  return tree;
+  std::erase_if(tree, [&](const auto& file) {
+    return done.gone.count(file.second) > 0 ||
+           (file.second == kAnothersFile &&
+            std::any_of(done.lost.begin(), done.lost.end(),
+                        [&](const std::string& name) { return Base(name) == Base(file.first); }));
+  });
+  // A temporary's name (masked) is one more of its mask.
+  std::multiset<std::pair<std::string, std::string>> temporaries;
+  for (const auto& [name, what] : done.placed) {
+    if (name.find(".player-*") == std::string::npos) {
+      tree[name] = what;
+    } else {
+      temporaries.insert({Base(name), what});
+    }
+  }
+  for (const auto& [name, what] : tree) temporaries.insert({Base(name), what});
+  return Numbered(temporaries);
+}
+
+// `done` as a run that ended well leaves it: another program's file put
+// under a name that the run's new file took (in `at_end`, the tree the run
+// must leave) stays where the run's note for that file says (`noted`:
+// "picture" or "log", and the place), or is gone where the player looked at
+// that name after the file came (`looked`): it took it for the old file.
+// `unlooked` gets the names where neither holds, `said` how each was left.
+Done TakenForOld(Done done, const Files& at_end, const std::map<std::string, std::string>& noted,
+                 const std::set<std::string>& looked, std::string& unlooked, std::string& said) {
+  static const std::string runs = "the run's ";
+  for (const auto& [name, what] : Files(done.placed)) {
+    const auto there = at_end.find(name);
+    if (there == at_end.end() || there->second.rfind(runs, 0) != 0) continue;
+    done.placed.erase(name);
+    const std::string kind = there->second.substr(runs.size());
+    if (const auto note = noted.find(kind); note != noted.end()) {
+      done.placed[note->second] = what;
+      said += " (another program's file put under " + name + " stays as " + note->second +
+              ", as the run says)";
+    } else if (looked.count(name)) {
+      said += " (another program's file put under " + name + " taken for the old " + kind +
+              ": the player looked at the name after it came)";
+    } else {
+      unlooked += (unlooked.empty() ? "" : ", ") + name;
+    }
+  }
+  return done;
 }
 
 // The call that strace stops the player after, to hold it at call `at` of
-// `calls`: the last before it that is not quiet, as the calls between touch
-// nothing.
-size_t StoppedAfter(const std::vector<Call>& calls, size_t at) {
+// `calls`: the last before it that is neither quiet nor of a kind in
+// `passed`, as the calls between touch nothing. (A mode whose strace fails
+// calls of a kind passes over that kind: strace keeps one injection for each
+// kind of call, so it cannot hold the player after one of them. Such a call
+// that strace failed did nothing, and a write through a descriptor touches
+// no name, so the change made just before it falls where it would after.)
+size_t StoppedAfter(const std::vector<Call>& calls, size_t at,
+                    const std::set<std::string>& passed) {
   size_t before = at - 1;
-  while (before > 0 && kQuietCalls.count(calls[before].name)) --before;
+  while (before > 0 && (kQuietCalls.count(calls[before].name) || passed.count(calls[before].name)))
+    --before;
   return before;
 }
 
 // Where a change held at call `at` of `calls` falls between the player's
-// look at a name and its removal of that name: the name (as the folder
-// holds it, its random part masked); else "". No process can tell a file
-// put there just then from the one it looked at: no call removes a name
-// only while it holds a given file.
-std::string BetweenLookAndRemoval(const std::vector<Call>& calls, size_t at) {
-  static const std::set<std::string> looks = {"statx", "newfstatat", "fstatat64", "lstat"},
+// look at a name (its status, or its handle) and a call that takes the
+// name from whatever stands there: its removal, or a rename onto it once
+// the look found it free (where the filesystem cannot rename without
+// replacing). The name (as the folder holds it, its random part masked)
+// and how it went ("removal" or "rename"); else both empty. No process can
+// tell a file put there just then from the one it looked at: no call
+// removes a name only while it holds a given file, nor renames onto a name
+// only while it is free.
+struct UnseenLoss {
+  std::string name, how;
+};
+
+UnseenLoss BetweenLookAndRemoval(const std::vector<Call>& calls, size_t at,
+                                 const std::set<std::string>& passed) {
+  static const std::set<std::string> looks = {"statx", "newfstatat", "fstatat64", "lstat",
+                                              "name_to_handle_at"},
                                      removals = {"unlinkat", "unlink"};
-  // The folder's descriptor and the name, the call's first arguments.
-  static const std::regex named("^[a-z0-9_]+\\(([^\"]*)\"([^\"]*)\".*");
-  const Call& look = calls[StoppedAfter(calls, at)];
-  std::smatch looked, removed;
-  if (!looks.count(look.name) || !removals.count(calls[at].name) ||
-      !std::regex_match(look.line, looked, named) ||
-      !std::regex_match(calls[at].line, removed, named) || looked[1] != removed[1] ||
-      looked[2] != removed[2]) {
-    return "";
+  // The folder's descriptor and the name, the call's first arguments; of a
+  // rename, the name it takes.
+  static const std::regex named("^[a-z0-9_]+\\(([^\"]*)\"([^\"]*)\".*"),
+      renamed("^renameat\\([0-9]+, \"[^\"]*\", ([0-9]+, )\"([^\"]*)\"\\) = 0$");
+  const Call& look = calls[StoppedAfter(calls, at, passed)];
+  std::smatch looked, taken;
+  const bool removal =
+                 removals.count(calls[at].name) && std::regex_match(calls[at].line, taken, named),
+             rename = !removal && std::regex_match(calls[at].line, taken, renamed);
+  if (!looks.count(look.name) || !(removal || rename) ||
+      !std::regex_match(look.line, looked, named) || looked[1] != taken[1] ||
+      looked[2] != taken[2]) {
+    return {};
   }
-  return removed[2];
+  return {taken[2], removal ? "removal" : "rename"};
 }
 
-// `done`, with another program's file under the name `removed` that `got`
-// no longer holds counted as gone by the change itself: removed in the
-// moment between the player's look and its removal, which no process can
-// tell.
-Done WithUnseenRemoval(Done done, const Files& got, const std::string& removed) {
-  std::erase_if(done.placed, [&](const auto& file) {
-    return !removed.empty() && fs::path(file.first).filename() == removed && !got.count(file.first);
-  });
+// `done`, with another program's file under the name `lost.name` that
+// `got` no longer holds there counted as gone by the change itself: taken
+// in the moment between the player's look and the call that took the name,
+// which no process can tell.
+Done WithUnseenRemoval(Done done, const Files& got, const UnseenLoss& lost) {
+  for (const auto& [name, what] : Files(done.placed)) {
+    if (lost.name.empty() || Base(fs::path(name).filename()) != lost.name ||
+        HoldsUnder(got, name, what)) {
+      continue;
+    }
+    done.placed.erase(name);
+    done.lost.insert(name);
+  }
   return done;
 }
 
-// Where a change held at call `at` of `calls` falls between the player's
-// last look at a temporary's name and the exchange of that name with its
-// file's: the temporary's name and the file's, each as the folder holds it
-// (the random part masked); else empty. No call exchanges two names only
-// while one holds a given file: a file put under the temporary's name just
-// then takes the file's name, and the old file the temporary's.
-std::pair<std::string, std::string> BetweenLookAndExchange(const std::vector<Call>& calls,
-                                                           size_t at) {
-  static const std::regex exchange(
-      "^renameat2\\(([0-9]+), \"([^\"]*)\", [0-9]+, \"([^\"]*)\", RENAME_EXCHANGE\\).*"),
+// How a temporary took its file's name just after a change held at call
+// `at` of `calls` fell between the player's last look at the temporary's
+// name and that move (an exchange, a link or a rename): the move, the
+// temporary's name and the file's, each as the folder holds it (the random
+// part masked); else all empty. No call moves a name only while it holds a
+// given file: a file put under the temporary's name just then takes the
+// file's name (by a link, keeping its own too), and after an exchange the
+// old file the temporary's. Nor does an exchange say what it moved: a file
+// put under the temporary's name between an exchange and the player's look
+// at what it moved there (`after` the exchange) is taken for one that stood
+// under the file's name just before it, and goes where that one goes.
+struct UnseenMove {
+  std::string how, temporary, file;
+  bool after = false;
+};
+
+UnseenMove BetweenLookAndMove(const std::vector<Call>& calls, size_t at,
+                              const std::set<std::string>& passed) {
+  static const std::regex move(
+      "^(renameat2|renameat|linkat)\\(([0-9]+), \"([^\"]*)\", [0-9]+, \"([^\"]*)\"(, "
+      "([A-Z_0-9]+))?\\) = 0$"),
       look("^statx\\(([0-9]+), \"([^\"]*)\".*");
-  const size_t before = StoppedAfter(calls, at);
-  for (size_t e = at; e < calls.size(); ++e) {
+  const size_t before = StoppedAfter(calls, at, passed);
+  static const std::regex exchange(
+      "^renameat2\\(([0-9]+), \"([^\"]*)\", [0-9]+, \"([^\"]*)\", RENAME_EXCHANGE\\) = 0$");
+  for (size_t e = before + 1; e-- > 0;) {
     std::smatch exchanged;
     if (!std::regex_match(calls[e].line, exchanged, exchange)) continue;
-    for (size_t l = e; l-- > 0;) {
+    const std::string holds = "openat(" + exchanged[1].str() + ", \"" + exchanged[2].str() + "\",";
+    for (size_t l = e + 1; l < calls.size(); ++l) {
+      if (calls[l].line.rfind(holds, 0) != 0 || calls[l].line.find("O_PATH") == std::string::npos) {
+        continue;
+      }
+      if (l > before) return {"exchange", exchanged[2], exchanged[3], true};
+      break;
+    }
+    break;
+  }
+  for (size_t m = at; m < calls.size(); ++m) {
+    std::smatch moved;
+    if (!std::regex_match(calls[m].line, moved, move) ||
+        moved[3].str().find(".player-") == std::string::npos ||
+        moved[4].str().find(".player-") != std::string::npos) {
+      continue;
+    }
+    const std::string how = moved[1] == "linkat"            ? "link"
+                            : moved[6] == "RENAME_EXCHANGE" ? "exchange"
+                                                            : "rename";
+    for (size_t l = m; l-- > 0;) {
       std::smatch looked;
-      if (std::regex_match(calls[l].line, looked, look) && looked[1] == exchanged[1] &&
-          looked[2] == exchanged[2]) {
-        if (l <= before) return {exchanged[2], exchanged[3]};
+      if (std::regex_match(calls[l].line, looked, look) && looked[1] == moved[2] &&
+          looked[2] == moved[3]) {
+        if (l <= before) return {how, moved[3], moved[4]};
         break;
       }
     }
@@ -423,23 +638,18 @@ std::pair<std::string, std::string> BetweenLookAndExchange(const std::vector<Cal
   return {};
 }
 
-// `done`, with another program's file put under the temporary's name
-// `exchanged.first` found under the file's name `exchanged.second` instead
-// (in the same folder), where `got` holds it there: exchanged in the moment
-// between the player's look and the exchange, which no process can tell.
-Done WithUnseenExchange(Done done, const Files& got,
-                        const std::pair<std::string, std::string>& exchanged) {
-  if (exchanged.first.empty()) return done;
+// `done`, with another program's file put under the temporary's name found
+// under the file's name too (in the same folder), where `got` holds it
+// there, and no longer under the temporary's where `got` does not: moved in
+// the moment between the player's look and its move, which no process can
+// tell.
+Done WithUnseenMove(Done done, const Files& got, const UnseenMove& move) {
+  if (move.how.empty()) return done;
   for (const auto& [name, what] : Files(done.placed)) {
     const fs::path path(name);
-    const auto still = got.find(name);
-    if (path.filename() != exchanged.first || (still != got.end() && still->second == what)) {
-      continue;
-    }
-    const std::string there = (path.parent_path() / exchanged.second).string();
-    const auto g = got.find(there);
-    if (g == got.end() || g->second != what) continue;
-    done.placed.erase(name);
+    const std::string there = (path.parent_path() / move.file).string();
+    if (Base(path.filename()) != move.temporary || !HoldsUnder(got, there, what)) continue;
+    if (!HoldsUnder(got, name, what)) done.placed.erase(name);
     done.placed[there] = what;
   }
   return done;
@@ -452,20 +662,33 @@ Done WithUnseenExchange(Done done, const Files& got,
 Files WithoutOldSaidToStay(Files got, const std::string& said) {
   static const std::regex stays("the old (picture|log) stays as \"w/([^\"]*)\"");
   for (std::sregex_iterator it(said.begin(), said.end(), stays), end; it != end; ++it) {
-    const std::string name = Masked((*it)[2]);
-    const auto g = got.find(name);
-    if (g != got.end() && g->second == "an old " + std::string((*it)[1])) got.erase(g);
+    const std::string name = Masked((*it)[2]), old = "an old " + std::string((*it)[1]);
+    const auto g = std::find_if(got.begin(), got.end(), [&](const auto& file) {
+      return Base(file.first) == name && file.second == old;
+    });
+    if (g != got.end()) got.erase(g);
   }
-  return got;
+  return Canonical(got);
 }
 
 // A run of the player under strace, ended.
 struct TracedRun {
   int status = -1;  // the player's wait status
   std::string out, err, trace;
+  size_t held_after = 0;  // of a held run: how many of its calls came before the hold
 };
 
-class PlayerSweep : public PlayerCommand, public ::testing::WithParamInterface<Change> {
+// How a mode's faults are made: strace's options (its injections, and the
+// library preloaded into the player with the variables that tell it what to
+// fail), and the kinds of call that strace fails, after which the player is
+// never held (see StoppedAfter).
+struct Faults {
+  std::vector<std::string> strace;
+  std::set<std::string> passed;
+};
+
+class PlayerSweep : public PlayerCommand,
+                    public ::testing::WithParamInterface<std::tuple<Change, Mode>> {
  protected:
   void SetUp() override {
     PlayerCommand::SetUp();
@@ -474,16 +697,107 @@ class PlayerSweep : public PlayerCommand, public ::testing::WithParamInterface<C
     trace_ = dir_ + "/trace";
   }
 
-  // The player on the test's tree under strace, every call followed.
-  Traced Run() const {
-    const std::string picture = GetParam().picture_by_link ? "/p.png" : "/a/out.png";
+  const Change& change() const { return std::get<0>(GetParam()); }
+  const Mode& mode() const { return std::get<1>(GetParam()); }
+
+  // The player on the test's tree under strace, every call followed, with
+  // the faults that strace's options `faults` make.
+  Traced Run(const std::vector<std::string>& faults = {}) const {
+    const std::string picture = change().picture_by_link ? "/p.png" : "/a/out.png";
     return {{"almeno", "@" + tree_ + "/keys", tree_ + picture, "--log", tree_ + "/l/out.log",
              "--each", tree_ + "/fr", "--time", "12:00:00"},
             "",
             trace_,
             dir_ + "/out",
             dir_ + "/err",
-            {}};
+            faults};
+  }
+
+  // strace's options that preload the library that fails calls, told what
+  // to fail by `settings` ("NAME=VALUE").
+  static std::vector<std::string> Refusing(const std::vector<std::string>& settings) {
+    std::vector<std::string> options = {"-E", "LD_PRELOAD=" + PreloadFor(REFUSED_CALLS_PATH)};
+    for (const std::string& setting : settings) options.insert(options.end(), {"-E", setting});
+    return options;
+  }
+
+  // The faults of mode(), found from `calls`, the calls of a run as it is
+  // that wrote `frames` frames; where finding them needs a run of its own
+  // (the frames' writes, once they are made under their names), it runs on
+  // a fresh tree. Empty options, and `why` said, where they cannot be found.
+  Faults FaultsOf(const std::vector<Call>& calls, size_t frames, std::string& why) const {
+    switch (mode().fault) {
+      case Fault::kNone:
+        return {};
+      case Fault::kEndFails: {
+        // The last read of the key file that gives bytes is the one that
+        // judges it as the names are taken: cut short, it finds the file
+        // changed.
+        static const std::regex opened("^openat\\(.*= ([0-9]+)$"),
+            read_bytes("^pread64\\(([0-9]+),.*= [1-9][0-9]*$");
+        std::string keys;
+        int reads = 0, last = 0;
+        for (const Call& call : calls) {
+          std::smatch match;
+          if (keys.empty() && std::regex_match(call.line, match, opened) &&
+              Names(call.line, tree_ + "/keys")) {
+            keys = match[1];
+          }
+          if (call.name != "pread64" || keys.empty() ||
+              call.line.rfind("pread64(" + keys + ",", 0) != 0) {
+            continue;
+          }
+          ++reads;
+          if (std::regex_match(call.line, match, read_bytes)) last = reads;
+        }
+        if (last == 0) why = "no read of the key file gives bytes";
+        if (last == 0) return {};
+        return {Refusing({"EMPTY_READ=" + keys + ":" + std::to_string(last)}), {}};
+      }
+      case Fault::kNoExchange:
+        return {{"-e", "inject=renameat2:error=EINVAL"}, {"renameat2"}};
+      case Fault::kNoLinks: {
+        // Links are refused from the first after the last frame's.
+        int links = 0, frames_links = 0;
+        for (const Call& call : calls) {
+          links += call.name == "linkat";
+          if (call.name == "linkat" &&
+              call.line.find('"' + FrameName(frames) + '"') != std::string::npos) {
+            frames_links = links;
+          }
+        }
+        if (frames_links == 0) why = "no link names the last frame";
+        if (frames_links == 0) return {};
+        Faults faults{Refusing({"REFUSED_LINKS_FROM=" + std::to_string(frames_links + 1)}),
+                      {"renameat2"}};
+        faults.strace.insert(faults.strace.end(), {"-e", "inject=renameat2:error=EINVAL"});
+        return faults;
+      }
+      case Fault::kFrameWriteFails: {
+        // The last frame's first write, in a run whose frames are made
+        // under their names.
+        const std::vector<std::string> named = Refusing({"NO_PROC_FD=1"});
+        MakeTree(tree_);
+        HeldPlayer(Run(named)).Ended();
+        static const std::regex made("^openat\\(.*O_CREAT.*= ([0-9]+)$");
+        std::string fd;
+        for (const Call& call : CallsOf(ReadFile(trace_))) {
+          std::smatch match;
+          if (std::regex_match(call.line, match, made) &&
+              call.line.find('"' + FrameName(frames) + '"') != std::string::npos) {
+            fd = match[1];
+          } else if (!fd.empty() && call.line.rfind("write(" + fd + ",", 0) == 0) {
+            Faults faults{named, {"write"}};
+            faults.strace.insert(faults.strace.end(), {"-e", "inject=write:error=ENOSPC:when=" +
+                                                                 std::to_string(call.occurrence)});
+            return faults;
+          }
+        }
+        why = "no write to the last frame made under its name";
+        return {};
+      }
+    }
+    return {};
   }
 
   // `text` with the test's tree shown as "w".
@@ -496,18 +810,19 @@ class PlayerSweep : public PlayerCommand, public ::testing::WithParamInterface<C
   }
 
   // A run held at call `at` of `calls` (a run's calls, as its trace lists
-  // them) while GetParam() changes the tree; what `judged` says of it, given
-  // what the change did to the tree (seen through `known`, see TreeOf), or
-  // a fault where the player was not held there. strace stops the player as
-  // the call before returns: the last that is not quiet, as the calls
-  // between touch nothing.
+  // them) while change() changes the tree, with the faults `faults` made;
+  // what `judged` says of it, given what the change did to the tree (seen
+  // through `known`, see TreeOf), or a fault where the player was not held
+  // there. strace stops the player as the call before returns: the last
+  // that is not quiet or passed over, as the calls between touch nothing.
   std::string HeldAt(
       const std::vector<Call>& calls, size_t at, const std::map<std::string, std::string>& known,
+      const Faults& faults,
       const std::function<std::string(const TracedRun&, const Done&)>& judged) const {
-    const size_t before = StoppedAfter(calls, at);
+    const size_t before = StoppedAfter(calls, at, faults.passed);
     MakeTree(tree_);
     const Files made = TreeOf(tree_, known);
-    HeldPlayer player(Run(), calls[before]);
+    HeldPlayer player(Run(faults.strace), calls[before]);
     if (!player.WaitHeld()) return "FAULT: never held (" + Describe(player.Ended()) + ")";
     const std::vector<Call> so_far = CallsOf(ReadFile(trace_));
     const bool there = !so_far.empty() &&
@@ -516,11 +831,12 @@ class PlayerSweep : public PlayerCommand, public ::testing::WithParamInterface<C
     Done done;
     if (there) {
       const Files as_held = TreeOf(tree_, known);
-      GetParam().make(tree_);
+      change().make(tree_);
       done = DoneBetween(made, as_held, TreeOf(tree_, known));
     }
     TracedRun run = Ended(player.GoOn());
     run.err = Shown(run.err);
+    run.held_after = so_far.size();
     if (!there) {
       return "FAULT: held elsewhere, after " +
              (so_far.empty() ? std::string("no call") : Shown(so_far.back().line));
@@ -673,21 +989,60 @@ Expected ExpectedOf(const std::string& model, const Change& change, const std::s
   return expected;
 }
 
+// The names of the tree `tree` (as "a/out.png") that the calls `calls`
+// from `from` on look at as files to replace, until the run says how it
+// ended: each opened O_PATH through a descriptor the player opened on its
+// folder.
+std::set<std::string> LookedAt(const std::vector<Call>& calls, size_t from,
+                               const std::string& tree) {
+  static const std::regex folder(
+      "^openat\\(AT_FDCWD, \"([^\"]*)\", [^)]*O_DIRECTORY[^)]*\\) = ([0-9]+)$"),
+      closed("^close\\(([0-9]+)\\).*"),
+      looked("^openat\\(([0-9]+), \"([^\"/]*)\", [^)]*O_PATH[^)]*\\) = [0-9]+$");
+  std::map<std::string, std::string> folders;  // by descriptor, as paths in the tree
+  std::set<std::string> names;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const std::string& line = calls[i].line;
+    if (i >= from && (line.rfind("write(1,", 0) == 0 || line.rfind("write(2,", 0) == 0)) break;
+    std::smatch match;
+    if (std::regex_match(line, match, folder)) {
+      const fs::path inside = fs::path(match[1].str()).lexically_relative(tree);
+      folders.erase(match[2]);
+      if (!inside.empty() && *inside.begin() != "..") folders[match[2]] = inside.string();
+    } else if (std::regex_match(line, match, closed)) {
+      folders.erase(match[1]);
+    } else if (i >= from && std::regex_match(line, match, looked) && folders.count(match[1])) {
+      names.insert(folders[match[1]] + "/" + match[2].str());
+    }
+  }
+  return names;
+}
+
+// Where a row's change fell, as its judge needs it.
+struct Moment {
+  bool after_run = false;  // after the player's last look at the name
+  bool at_start = false;   // while the files were opened at the start
+  bool must_fail = false;  // in a run made to fail at its end
+  // The names of the tree the player looked at as files to replace after
+  // the change (see LookedAt).
+  std::set<std::string> looked;
+};
+
 // What a run held while a name changed did, judged: a line that starts
 // with "FAULT" where it broke the rules. Before the player's last look at
 // the name, the run either ends well with the new files where the names lead
 // at the end, or fails in one line (status 1, or 2 when it refuses at the
 // start) with every file as it was; after it, the run ends well with the new
-// files where the names led before the change. Every file as it was, and
-// the new files, are those of the model with what the change `done` did to
-// the run's own files: a file another program put under a name stays there
-// whatever the run does, and nowhere else is one; a run whose temporary
+// files where the names led before the change; a run made to fail at its
+// end fails, whenever the change came. Every file as it was, and the new
+// files, are those of the model with what the change `done` did to the
+// run's own files: a file another program put under a name stays there
+// whatever the run does, and nowhere else is one (but under a name that the
+// run's new file took, in a run that ends well: there the player may have
+// taken it for the old file, see TakenForOld); a run whose temporary
 // another program took before the names were taken fails.
 std::string Judged(const TracedRun& run, const Files& got, const Expected& model, const Done& done,
-                   bool after_run, bool at_start) {
-  Expected expected{With(model.as_it_was, done), std::nullopt, std::nullopt};
-  if (model.at_end) expected.at_end = With(*model.at_end, done);
-  if (model.as_before) expected.as_before = With(*model.as_before, done);
+                   const Moment& moment) {
   const int code = WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
   std::string said = run.err;
   if (!said.empty() && said.back() == '\n') said.pop_back();
@@ -695,29 +1050,44 @@ std::string Judged(const TracedRun& run, const Files& got, const Expected& model
   // A run that ends well says nothing but where it left another program's
   // file that it found in the old file's place, which must be there.
   bool noted_only = true;
+  std::map<std::string, std::string> noted;
   {
-    static const std::regex noted(
+    static const std::regex note_line(
         "player: the old (picture|log) \"[^\"]*\" was replaced during the run by another "
         "file, which stays as \"w/([^\"]*)\"");
     std::istringstream lines(run.err);
     for (std::string line; std::getline(lines, line);) {
       std::smatch note;
-      const auto g = std::regex_match(line, note, noted) ? got.find(Masked(note[2])) : got.end();
+      const bool is_note = std::regex_match(line, note, note_line);
+      if (is_note) noted[note[1]] = Masked(note[2]);
+      const auto g = is_note ? got.find(Masked(note[2])) : got.end();
       noted_only &= g != got.end() && g->second == kAnothersFile;
     }
   }
   const bool ended_well = code == 0 && run.out == "script used up\n" && noted_only;
+  std::string unlooked, taken;
+  const Done at_end = ended_well && !moment.after_run && model.at_end
+                          ? TakenForOld(done, *model.at_end, noted, moment.looked, unlooked, taken)
+                          : done;
+  Expected expected{With(model.as_it_was, done), std::nullopt, std::nullopt};
+  if (model.at_end) expected.at_end = With(*model.at_end, at_end);
+  if (model.as_before) expected.as_before = With(*model.as_before, done);
+  // Where another program's files must be, as the run ended.
+  const Files& theirs = !ended_well                            ? expected.as_it_was
+                        : moment.after_run || !expected.at_end ? *expected.as_before
+                                                               : *expected.at_end;
+  // Counted by the mask of a name: the temporaries of one mask may stand
+  // in another order beside the player's own.
+  std::map<std::string, int> more;
+  for (const auto& [name, what] : got) more[Base(name)] += what == kAnothersFile;
+  for (const auto& [name, what] : theirs) more[Base(name)] -= what == kAnothersFile;
   std::string others_moved;
-  for (const auto& [name, what] : got) {
-    const auto e = expected.as_it_was.find(name);
-    const bool put = e != expected.as_it_was.end() && e->second == kAnothersFile;
-    if (what == kAnothersFile && !put) others_moved += "\n    " + name + ": " + what;
-  }
-  for (const auto& [name, what] : expected.as_it_was) {
+  for (const auto& [name, extra] : more) {
     const auto g = got.find(name);
-    if (what == kAnothersFile && (g == got.end() || g->second != what)) {
-      others_moved +=
-          "\n    " + name + ": " + (g == got.end() ? "nothing" : g->second) + " (not " + what + ")";
+    if (extra > 0) others_moved += "\n    " + name + ": " + std::string(kAnothersFile);
+    if (extra < 0) {
+      others_moved += "\n    " + name + ": " + (g == got.end() ? "nothing" : g->second) + " (not " +
+                      kAnothersFile + ")";
     }
   }
   if (!others_moved.empty()) {
@@ -726,35 +1096,43 @@ std::string Judged(const TracedRun& run, const Files& got, const Expected& model
                        : Describe(run.status) + ", standard error \"" + said + "\"") +
            ", another program's file not where it put it" + others_moved;
   }
+  if (!unlooked.empty()) {
+    return "FAULT: ended well, and another program's file put under " + unlooked +
+           " is gone, though no line says where it stays and the player did not look at the "
+           "name after it came";
+  }
+  if (ended_well && moment.must_fail) {
+    return "FAULT: ended well, though the run was made to fail at its end";
+  }
   if (ended_well && done.temporary_taken) {
     return "FAULT: ended well, though another program took its temporary's name before the "
            "names were taken";
   }
   if (ended_well) {
-    if (!after_run && expected.at_end && got == *expected.at_end) {
-      return "written where the names lead";
+    if (!moment.after_run && expected.at_end && got == *expected.at_end) {
+      return "written where the names lead" + taken;
     }
-    if (after_run && got == *expected.as_before) return "written, after the run";
+    if (moment.after_run && got == *expected.as_before) return "written, after the run";
     if (got == *expected.as_before) {
       return "FAULT: ended well, written where the names led before the change";
     }
     return "FAULT: ended well, leaving" +
            Differences(got, expected.at_end.value_or(*expected.as_before));
   }
-  if ((code == 1 || (code == 2 && at_start)) && run.out.empty() && one_line) {
+  if ((code == 1 || (code == 2 && moment.at_start)) && run.out.empty() && one_line) {
     const Files left = WithoutOldSaidToStay(got, said);
     if (left != expected.as_it_was) {
       return "FAULT: failed (" + said + "), leaving" + Differences(left, expected.as_it_was);
     }
-    return std::string(after_run ? "FAULT: " : "") + "failed (" + said + "), every file as it was";
+    return std::string(moment.after_run ? "FAULT: " : "") + "failed (" + said +
+           "), every file as it was";
   }
   return "FAULT: " + Describe(run.status) + ", standard output \"" + run.out +
          "\", standard error \"" + said + "\", leaving" + Differences(got, expected.as_it_was);
 }
 
 TEST_P(PlayerSweep, EndsWellOrLeavesEveryFileAsItWas) {
-  const Change& change = GetParam();
-  if (change.in_suite == InSuite::kNone && !WholeTable()) {
+  if (!InTheSuite(change(), mode()) && !WholeTable()) {
     GTEST_SKIP() << "in the whole table only (PLAYER_SWEEP=all)";
   }
   if (!StraceRuns()) {
@@ -781,60 +1159,128 @@ TEST_P(PlayerSweep, EndsWellOrLeavesEveryFileAsItWas) {
   for (unsigned long long n = 1; n <= frames.size(); ++n) {
     known[ReadFile(tree_ + "/fr/" + FrameName(n))] = "frame " + std::to_string(n) + " of the run";
   }
-  const std::vector<Call> calls = CallsOf(first.trace);
+  const Files written = TreeOf(tree_, known);
+
+  // The mode's faults, and a run that meets them without a hold: its calls
+  // are those held, and it ends as every run of the mode that nothing
+  // changes does.
+  std::string why;
+  const Faults faults = FaultsOf(CallsOf(first.trace), frames.size(), why);
+  ASSERT_EQ(why, "");
+  MakeTree(tree_);
+  const Files made = TreeOf(tree_, known);
+  const TracedRun unheld = Ended(HeldPlayer(Run(faults.strace)).Ended());
+  const std::vector<Call> calls = CallsOf(unheld.trace);
+  auto taken_by = [&](const std::string& call) {
+    return std::any_of(calls.begin(), calls.end(), [&](const Call& c) {
+      return c.name == call && c.line.find(".player-") != std::string::npos;
+    });
+  };
+  switch (mode().fault) {
+    case Fault::kNone:
+      break;
+    case Fault::kEndFails:
+    case Fault::kFrameWriteFails:
+      EXPECT_EQ(Shown(unheld.err), mode().fault == Fault::kEndFails
+                                       ? "player: the keys \"w/keys\" changed during the run\n"
+                                       : "player: cannot write \"w/fr/" + FrameName(frames.size()) +
+                                             "\": No space left on device\n");
+      EXPECT_EQ(TreeOf(tree_, known), made) << "the run made to fail left files changed";
+      break;
+    case Fault::kNoExchange:
+    case Fault::kNoLinks:
+      ASSERT_EQ(unheld.err, "");
+      EXPECT_EQ(TreeOf(tree_, known), written);
+      EXPECT_TRUE(mode().fault == Fault::kNoExchange ? taken_by("linkat") : taken_by("renameat"))
+          << "the names were not taken as the mode makes them";
+      break;
+  }
+
   const Sweep sweep = SweepOf(calls, tree_, frames.size());
   ASSERT_FALSE(sweep.ending.empty()) << "no call makes the last frame";
   ASSERT_NE(sweep.ending_line, 0u) << "no call writes how the run ended";
   const size_t last_look =
-      LastLook(calls, sweep, tree_ + "/" + change.watched, change.bytes_watched);
+      LastLook(calls, sweep, tree_ + "/" + change().watched, change().bytes_watched);
   const Expected expected = ExpectedOf(
-      model_, change, change.picture_by_link ? "p.png" : "a/out.png", frames.size(), known);
+      model_, change(), change().picture_by_link ? "p.png" : "a/out.png", frames.size(), known);
   ASSERT_TRUE(expected.as_before) << "the change lost a folder of the tree";
+  const std::string tree = fs::canonical(tree_).string();
 
   std::vector<std::string> table;
-  int faults = 0;
+  int faults_seen = 0;
+  size_t last_stop = 0;
   auto hold = [&](size_t at, bool at_start) {
-    const bool after_run = !at_start && at > last_look;
-    const std::string row = std::string(at_start    ? "start "
-                                        : after_run ? "after "
-                                                    : "end   ") +
+    // Calls passed over hold the player where the call before them does:
+    // the moment is held once.
+    const size_t stop = StoppedAfter(calls, at, faults.passed);
+    if (stop == last_stop) return;
+    last_stop = stop;
+    Moment moment;
+    moment.at_start = at_start;
+    moment.must_fail = MustFail(mode());
+    moment.after_run = !at_start && !moment.must_fail && at > last_look;
+    const std::string row = std::string(at_start           ? "start "
+                                        : moment.after_run ? "after "
+                                                           : "end   ") +
                             std::to_string(at) + " " + Shown(calls[at].line);
     SCOPED_TRACE(row);
-    const std::string removed = BetweenLookAndRemoval(calls, at);
-    const auto exchanged = BetweenLookAndExchange(calls, at);
+    const UnseenLoss lost = BetweenLookAndRemoval(calls, at, faults.passed);
+    const UnseenMove move = BetweenLookAndMove(calls, at, faults.passed);
     const std::string outcome =
-        HeldAt(calls, at, known, [&](const TracedRun& run, const Done& done) {
+        HeldAt(calls, at, known, faults, [&](const TracedRun& run, const Done& done) {
           const Files got = TreeOf(tree_, known);
-          const Done seen =
-              WithUnseenExchange(WithUnseenRemoval(done, got, removed), got, exchanged);
-          const std::string verdict = Judged(run, got, expected, seen, after_run, at_start);
-          const bool unseen = seen.placed.size() < done.placed.size();
-          const bool swapped = seen.placed != WithUnseenRemoval(done, got, removed).placed;
+          const Done kept = WithUnseenRemoval(done, got, lost);
+          const Done seen = WithUnseenMove(kept, got, move);
+          moment.looked = LookedAt(CallsOf(run.trace), run.held_after, tree);
+          const std::string verdict = Judged(run, got, expected, seen, moment);
           if (verdict.rfind("FAULT", 0) == 0) return verdict;
-          return verdict +
-                 (unseen ? " (another program's file removed between the player's look and "
-                           "its removal, which no process can tell)"
-                         : "") +
-                 (swapped ? " (another program's file exchanged into the file's name between "
+          std::string unseen;
+          if (!kept.lost.empty()) {
+            unseen += lost.how == "removal"
+                          ? " (another program's file removed between the player's look and its "
+                            "removal, which no process can tell)"
+                          : " (another program's file renamed over between the player's look, "
+                            "which found the name free, and the rename, which no process can "
+                            "tell)";
+          }
+          if (seen.placed != kept.placed) {
+            unseen += move.after ? " (another program's file put under the temporary's name "
+                                   "between the exchange and the player's look at what it moved "
+                                   "there, taken for that, which no process can tell)"
+                      : move.how == "exchange"
+                          ? " (another program's file exchanged into the file's name between "
                             "the player's look and the exchange, which no process can tell)"
-                          : "");
+                          : " (another program's file " +
+                                std::string(move.how == "link" ? "linked" : "renamed") +
+                                " into the file's name between the player's look and the " +
+                                move.how + ", which no process can tell)";
+          }
+          return verdict + unseen;
         });
     const bool fault = outcome.rfind("FAULT", 0) == 0;
-    faults += fault;
+    faults_seen += fault;
     EXPECT_FALSE(fault) << outcome;
     table.push_back(row.substr(0, 110) + "\n      -> " + outcome);
   };
-  if (change.at_start && (change.in_suite == InSuite::kEveryCall || WholeTable())) {
+  const bool every_call =
+      change().at_start &&
+      (WholeTable() || (mode().fault == Fault::kNone && change().in_suite == InSuite::kEveryCall));
+  if (every_call) {
     for (size_t at : sweep.opening) hold(at, true);
   }
   for (size_t at : sweep.ending) hold(at, false);
-  std::cout << change.name << ": " << table.size() << " calls held, " << faults << " faults\n";
+  std::cout << change().name << (*mode().name ? std::string(" (") + mode().name + ")" : "") << ": "
+            << table.size() << " calls held, " << faults_seen << " faults\n";
   for (const std::string& row : table) std::cout << "  " << row << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCall, PlayerSweep, ::testing::ValuesIn(kChanges),
-                         [](const ::testing::TestParamInfo<Change>& param) {
-                           return std::string(param.param.name);
+INSTANTIATE_TEST_SUITE_P(EachCall, PlayerSweep,
+                         ::testing::Combine(::testing::ValuesIn(kChanges),
+                                            ::testing::ValuesIn(kModes)),
+                         [](const ::testing::TestParamInfo<std::tuple<Change, Mode>>& param) {
+                           const Mode& mode = std::get<1>(param.param);
+                           return std::string(std::get<0>(param.param).name) +
+                                  (*mode.name ? std::string("_") + mode.name : "");
                          });
 
 }  // namespace

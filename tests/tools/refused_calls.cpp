@@ -1,0 +1,76 @@
+// Preloaded into the player (LD_PRELOAD) to make some of its calls fail as
+// the environment says, where strace could not while it holds the player
+// at a call of the same kind (strace keeps one injection for each kind of
+// call, the last given):
+//   REFUSED_LINKS_FROM=K  the K-th link the player makes, and every one after
+//                         it, fails with EPERM, as on a filesystem that
+//                         links nothing (the links before it, the frames'
+//                         through /proc, are made);
+//   EMPTY_READ=FD:N       the N-th pread on the descriptor FD reads nothing,
+//                         as at the end of a file cut short;
+//   NO_PROC_FD=1          access("/proc/self/fd") fails with ENOENT, as
+//                         without /proc.
+// Every call is counted as the player makes it, and every other one goes
+// straight to the system, so that strace's trace shows it as ever.
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The number the variable `name` holds; 0 where it is not set.
+long Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::strtol(value, nullptr, 10) : 0;
+}
+
+ssize_t ReadAt(int fd, void* buffer, size_t count, off_t offset) {
+  static long reads = 0;
+  const char* empty = std::getenv("EMPTY_READ");
+  int descriptor = -1;
+  long nth = 0;
+  if (empty && std::sscanf(empty, "%d:%ld", &descriptor, &nth) == 2 && fd == descriptor &&
+      ++reads == nth) {
+    return 0;
+  }
+  return syscall(SYS_pread64, fd, buffer, count, offset);
+}
+
+}  // namespace
+
+extern "C" int linkat(int from_folder, const char* from, int to_folder, const char* to,
+                      int flags) noexcept {
+  static long links = 0;
+  const long refused_from = Setting("REFUSED_LINKS_FROM");
+  if (refused_from > 0 && ++links >= refused_from) {
+    errno = EPERM;
+    return -1;
+  }
+  return int(syscall(SYS_linkat, from_folder, from, to_folder, to, flags));
+}
+
+extern "C" ssize_t pread(int fd, void* buffer, size_t count, off_t offset) {
+  return ReadAt(fd, buffer, count, offset);
+}
+
+extern "C" ssize_t pread64(int fd, void* buffer, size_t count, off_t offset) {
+  return ReadAt(fd, buffer, count, offset);
+}
+
+extern "C" int access(const char* path, int mode) noexcept {
+  if (Setting("NO_PROC_FD") && std::strcmp(path, "/proc/self/fd") == 0) {
+    errno = ENOENT;
+    return -1;
+  }
+#ifdef SYS_access
+  return int(syscall(SYS_access, path, mode));
+#else
+  return int(syscall(SYS_faccessat, AT_FDCWD, path, mode));
+#endif
+}
