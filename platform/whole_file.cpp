@@ -457,7 +457,17 @@ bool WholeFile::Undo(const Move& move) {
     case Move::Kind::kExchanged:
       if (!NameHolds(folder_fd_, to, *move.first)) return false;
       if (NameHolds(folder_fd_, from, *move.second)) {
-        return renameat2(folder_fd_, from, folder_fd_, to, RENAME_EXCHANGE) == 0;
+        if (renameat2(folder_fd_, from, folder_fd_, to, RENAME_EXCHANGE) != 0) return false;
+        if (NameHolds(folder_fd_, from, *move.first)) return true;
+        // Another file under the temporary's name: put under the file's
+        // name between the look and the exchange, which moved it, or under
+        // the temporary's just after; no process can tell which, so it is
+        // moved no more, and said.
+        if (!NameFree(folder_fd_, move.from)) {
+          left_aside_ = Shown(move.from);
+          left_old_ = false;
+        }
+        return false;
       }
       // What went aside is gone, or another file holds its name: the new
       // file gives up the name at least.

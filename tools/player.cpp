@@ -165,8 +165,8 @@ std::string HeldFilesRefused(const std::vector<NamedFile>& named, const WholeFil
 // run failed ("; the old picture stays as "d/out.png.player-4242-k3J9xQ"").
 std::string LeftAside(const WholeFile& file, const std::string& what) {
   if (file.left_aside().empty()) return "";
-  return (file.left_old() ? "; the old " + what : "; the file put under the " + what + "'s name") +
-         " stays as " + Quoted(file.left_aside());
+  return (file.left_old() ? "; the old " + what : std::string("; another file")) + " stays as " +
+         Quoted(file.left_aside());
 }
 
 // Opens `file` to write the picture or the log (`what`) given as `path`: 0,

@@ -436,6 +436,8 @@ struct Done {
   // process can tell (see WithUnseenRemoval): gone, unless the run's own
   // file holds the name now.
   std::set<std::string> lost;
+  // The tree as it stood just before the change.
+  Files before;
 };
 
 // What a change did to the tree, from how it stood before it (`before`)
@@ -447,6 +449,7 @@ Done DoneBetween(const Files& made, const Files& before, const Files& after) {
   std::map<std::string, int> names;
   for (const auto& [name, what] : before) ++names[what];
   Done done;
+  done.before = before;
   for (const auto& [name, what] : after) {
     left.insert(what);
     const auto was = before.find(name);
@@ -584,7 +587,10 @@ Done WithUnseenRemoval(Done done, const Files& got, const UnseenLoss& lost) {
 // part masked); else all empty. No call moves a name only while it holds a
 // given file: a file put under the temporary's name just then takes the
 // file's name (by a link, keeping its own too), and after an exchange the
-// old file the temporary's. Nor does an exchange say what it moved: a file
+// old file the temporary's; and an exchange moves either way, so a file put
+// under the file's name between the looks at both names and an exchange
+// that gives the names back goes under the temporary's. Nor does an
+// exchange say what it moved: a file
 // put under the temporary's name between an exchange and the player's look
 // at what it moved there (`after` the exchange) is taken for one that stood
 // under the file's name just before it, and goes where that one goes.
@@ -625,14 +631,25 @@ UnseenMove BetweenLookAndMove(const std::vector<Call>& calls, size_t at,
     const std::string how = moved[1] == "linkat"            ? "link"
                             : moved[6] == "RENAME_EXCHANGE" ? "exchange"
                                                             : "rename";
+    // The look at the temporary's name; for an exchange that gives a name
+    // back, the look at the file's name just before it too.
+    size_t first_look = calls.size();
     for (size_t l = m; l-- > 0;) {
       std::smatch looked;
       if (std::regex_match(calls[l].line, looked, look) && looked[1] == moved[2] &&
           looked[2] == moved[3]) {
-        if (l <= before) return {how, moved[3], moved[4]};
+        first_look = l;
         break;
       }
     }
+    for (size_t l = m; how == "exchange" && l-- > 0 && m - l <= 3;) {
+      std::smatch looked;
+      if (std::regex_match(calls[l].line, looked, look) && looked[1] == moved[2] &&
+          looked[2] == moved[4]) {
+        first_look = std::min(first_look, l);
+      }
+    }
+    if (first_look <= before) return {how, moved[3], moved[4]};
     break;
   }
   return {};
@@ -647,10 +664,20 @@ Done WithUnseenMove(Done done, const Files& got, const UnseenMove& move) {
   if (move.how.empty()) return done;
   for (const auto& [name, what] : Files(done.placed)) {
     const fs::path path(name);
-    const std::string there = (path.parent_path() / move.file).string();
-    if (Base(path.filename()) != move.temporary || !HoldsUnder(got, there, what)) continue;
+    const std::string base = Base(path.filename());
+    // An exchange moves a file either way: one put under the file's name
+    // goes under the temporary's.
+    const bool from_temporary = base == move.temporary;
+    if (!from_temporary && !(move.how == "exchange" && base == move.file)) continue;
+    const std::string there =
+        (path.parent_path() / (from_temporary ? move.file : move.temporary)).string();
+    if (!HoldsUnder(got, there, what)) continue;
     if (!HoldsUnder(got, name, what)) done.placed.erase(name);
     done.placed[there] = what;
+    // The file's name then holds what the temporary's held just before.
+    const auto back = std::find_if(done.before.begin(), done.before.end(),
+                                   [&](const auto& file) { return Base(file.first) == there; });
+    if (!from_temporary && back != done.before.end()) done.placed[name] = back->second;
   }
   return done;
 }
