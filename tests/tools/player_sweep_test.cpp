@@ -589,7 +589,7 @@ Done WithUnseenRemoval(Done done, const Files& got, const UnseenLoss& lost) {
 // file's name (by a link, keeping its own too), and after an exchange the
 // old file the temporary's; and an exchange moves either way, so a file put
 // under the file's name between the looks at both names and an exchange
-// that gives the names back goes under the temporary's. Nor does an
+// that gives the names back (`back`) goes under the temporary's. Nor does an
 // exchange say what it moved: a file
 // put under the temporary's name between an exchange and the player's look
 // at what it moved there (`after` the exchange) is taken for one that stood
@@ -597,6 +597,7 @@ Done WithUnseenRemoval(Done done, const Files& got, const UnseenLoss& lost) {
 struct UnseenMove {
   std::string how, temporary, file;
   bool after = false;
+  bool back = false;  // an exchange that gives the names back
 };
 
 UnseenMove BetweenLookAndMove(const std::vector<Call>& calls, size_t at,
@@ -642,14 +643,16 @@ UnseenMove BetweenLookAndMove(const std::vector<Call>& calls, size_t at,
         break;
       }
     }
+    bool back = false;
     for (size_t l = m; how == "exchange" && l-- > 0 && m - l <= 3;) {
       std::smatch looked;
       if (std::regex_match(calls[l].line, looked, look) && looked[1] == moved[2] &&
           looked[2] == moved[4]) {
         first_look = std::min(first_look, l);
+        back = true;
       }
     }
-    if (first_look <= before) return {how, moved[3], moved[4]};
+    if (first_look <= before) return {how, moved[3], moved[4], false, back};
     break;
   }
   return {};
@@ -668,7 +671,7 @@ Done WithUnseenMove(Done done, const Files& got, const UnseenMove& move) {
     // An exchange moves a file either way: one put under the file's name
     // goes under the temporary's.
     const bool from_temporary = base == move.temporary;
-    if (!from_temporary && !(move.how == "exchange" && base == move.file)) continue;
+    if (!from_temporary && !(move.back && base == move.file)) continue;
     const std::string there =
         (path.parent_path() / (from_temporary ? move.file : move.temporary)).string();
     if (!HoldsUnder(got, there, what)) continue;
