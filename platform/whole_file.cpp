@@ -497,17 +497,14 @@ void WholeFile::NoteLeftAside(bool old) {
 
 // Undoes the moves that took the names, the last first, up to the first
 // that cannot be undone; where the old file then has none of its names
-// back, it is said where it stays.
+// back, it is said where it stays. (Discard, which follows, lets go what
+// was held.)
 void WholeFile::GiveNameBack() {
   while (!moves_.empty() && Undo(moves_.back())) moves_.pop_back();
   if (old_.held() && !aside_.empty() && !NameHolds(folder_fd_, name_.c_str(), old_.file()) &&
       NameHolds(folder_fd_, aside_.c_str(), old_.file())) {
     NoteLeftAside(true);
   }
-  moves_.clear();
-  aside_.clear();
-  displaced_.Release();
-  old_.Release();
 }
 
 // Once every file of the set took its name, the file each replaced goes,
@@ -520,12 +517,8 @@ void WholeFile::DropOld() {
       !NameFree(folder_fd_, aside_) && !NameHolds(folder_fd_, aside_.c_str(), written_)) {
     NoteLeftAside(false);
   }
-  moves_.clear();
-  aside_.clear();
-  displaced_.Release();
-  old_.Release();
   // The temporary's name goes too where it still holds the new file (the
-  // names taken by links).
+  // names taken by links), and all that was held is let go.
   Discard();
 }
 

@@ -42,6 +42,16 @@ std::string Masked(const std::string& line) {
   return std::regex_replace(std::regex_replace(line, temporary, "player-*"), address, "0x?");
 }
 
+std::map<std::string, std::string> NumberedByMask(
+    std::multiset<std::pair<std::string, std::string>> shown) {
+  std::map<std::string, std::string> numbered;
+  for (auto [name, what] : shown) {
+    while (numbered.count(name)) name += " (again)";
+    numbered[name] = what;
+  }
+  return numbered;
+}
+
 std::vector<Call> CallsOf(const std::string& trace) {
   std::vector<Call> calls;
   std::map<std::string, int> seen;

@@ -7,8 +7,11 @@
 
 #include <sys/types.h>
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Whether strace can run here (a sandbox may forbid tracing): the tests
@@ -25,6 +28,12 @@ struct Call {
 // strace's line with what differs from run to run masked: the random part
 // of a temporary's name ("out.png.player-*"), addresses.
 std::string Masked(const std::string& line);
+
+// Names already masked and what each holds, as a map: a second name of
+// one mask marked " (again)", those of one mask in the order of what they
+// hold, so that two trees compare whatever their temporaries' random parts.
+std::map<std::string, std::string> NumberedByMask(
+    std::multiset<std::pair<std::string, std::string>> shown);
 
 // The calls of a trace that strace wrote of one process, in order, without
 // its notes of signals and of the end ("---", "+++").

@@ -9,13 +9,13 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,9 +93,10 @@ StopAt TheTemporaryTakesTheName() {
 
 // Every file below `dir` (see Tree), a picture as "(picture)" and an
 // operation log as "(log)", a mode other than 0644 after it, and the
-// random part of a temporary's name masked ("d/out.png.player-*").
+// random part of a temporary's name masked ("d/out.png.player-*"; see
+// NumberedByMask).
 std::map<std::string, std::string> Files(const std::string& dir) {
-  std::vector<std::pair<std::string, std::string>> shown;
+  std::multiset<std::pair<std::string, std::string>> shown;
   for (auto [name, bytes] : Tree(dir)) {
     if (bytes.rfind("\x89PNG", 0) == 0) bytes = "(picture)";
     if (bytes.find("\nprint\t") != std::string::npos) bytes = "(log)";
@@ -106,17 +107,9 @@ std::map<std::string, std::string> Files(const std::string& dir) {
       std::snprintf(mode, sizeof mode, " (mode %04o)", unsigned(st.st_mode & 07777));
       bytes += mode;
     }
-    shown.push_back({Masked(name), bytes});
+    shown.insert({Masked(name), bytes});
   }
-  // A second temporary of one file is marked so, the temporaries of one
-  // mask in the order of what they hold.
-  std::sort(shown.begin(), shown.end());
-  std::map<std::string, std::string> files;
-  for (auto [name, bytes] : shown) {
-    while (files.count(name)) name += " (again)";
-    files[name] = bytes;
-  }
-  return files;
+  return NumberedByMask(shown);
 }
 
 // Shell commands that remove the file `path` (a shell word) and make

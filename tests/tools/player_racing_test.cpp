@@ -233,7 +233,7 @@ TEST_F(PlayerCommand, AFileRenamedOntoThePictureAsTheNewOneTakesItsNameStaysTher
   const Way ways[] = {
       {"the names exchanged", ""},
       {"no two names exchanged: the names taken by links",
-       "LD_PRELOAD=" + ShellQuoted(PreloadFor(NO_EXCHANGE_PATH)) + " "},
+       "REFUSED_EXCHANGE=1 LD_PRELOAD=" + ShellQuoted(PreloadFor(REFUSED_CALLS_PATH)) + " "},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.what);

@@ -140,22 +140,11 @@ std::string Base(std::string name) {
   return name;
 }
 
-// The names and what they hold, each name marked where its mask came
-// before, in the order of what they hold.
-Files Numbered(const std::multiset<std::pair<std::string, std::string>>& shown) {
-  Files masked;
-  for (auto [name, what] : shown) {
-    while (masked.count(name)) name += " (again)";
-    masked[name] = what;
-  }
-  return masked;
-}
-
 // `tree` with its names marked afresh, as TreeOf marks them.
 Files Canonical(const Files& tree) {
   std::multiset<std::pair<std::string, std::string>> shown;
   for (const auto& [name, what] : tree) shown.insert({Base(name), what});
-  return Numbered(shown);
+  return NumberedByMask(shown);
 }
 
 // Whether `tree` holds `what` under the name `name` or another of its mask.
@@ -174,7 +163,7 @@ Files TreeOf(const std::string& root, const std::map<std::string, std::string>& 
        })) {
     shown.insert({Masked(name), what});
   }
-  return Numbered(shown);
+  return NumberedByMask(shown);
 }
 
 // How `got` differs from `expected`, one name a line.
@@ -483,7 +472,7 @@ Files With(Files tree, const Done& done) {
     }
   }
   for (const auto& [name, what] : tree) temporaries.insert({Base(name), what});
-  return Numbered(temporaries);
+  return NumberedByMask(temporaries);
 }
 
 // `done` as a run that ended well leaves it: another program's file put

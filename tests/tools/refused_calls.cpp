@@ -9,7 +9,10 @@
 //   EMPTY_READ=FD:N       the N-th pread on the descriptor FD reads nothing,
 //                         as at the end of a file cut short;
 //   NO_PROC_FD=1          access("/proc/self/fd") fails with ENOENT, as
-//                         without /proc.
+//                         without /proc;
+//   REFUSED_EXCHANGE=1    every renameat2 fails with EINVAL, whatever its
+//                         flags, as on a filesystem that can neither
+//                         exchange two names nor rename without replacing.
 // Every call is counted as the player makes it, and every other one goes
 // straight to the system, so that strace's trace shows it as ever.
 #include <fcntl.h>
@@ -73,4 +76,13 @@ extern "C" int access(const char* path, int mode) noexcept {
 #else
   return int(syscall(SYS_faccessat, AT_FDCWD, path, mode));
 #endif
+}
+
+extern "C" int renameat2(int from_folder, const char* from, int to_folder, const char* to,
+                         unsigned flags) noexcept {
+  if (Setting("REFUSED_EXCHANGE")) {
+    errno = EINVAL;
+    return -1;
+  }
+  return int(syscall(SYS_renameat2, from_folder, from, to_folder, to, flags));
 }
