@@ -13,7 +13,7 @@
 
 using Where = std::source_location;
 
-// The runtime's error codes. The table is fixed and documented in the README.
+// The runtime's error codes. The table is fixed and documented in docs/runtime.md.
 enum ErrorCode : int {
   kIllegalFunctionCall = 5,
   kOverflow = 6,

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Every test ctest lists in the build folder BUILD has the one time limit
-(ctest's TIMEOUT) that all tests share, LIMIT seconds, and README names that
-limit: without one, a stuck test would hold the run until something else
+(ctest's TIMEOUT) that all tests share, LIMIT seconds, and the page PAGE
+(the testing guide, docs/testing.md) names that limit: without one, a stuck test would hold the run until something else
 ends it, without a word, and a test with a limit of its own would be judged
 by another clock than the rest.
 
-    every_test_limited.py BUILD LIMIT README
+    every_test_limited.py BUILD LIMIT PAGE
 """
 import json
 import re
@@ -25,7 +25,7 @@ def limit_fault(test, limit):
 
 
 def readme_fault(readme, limit):
-    """What is wrong with the limit the README names, or None."""
+    """What is wrong with the limit the page README names, or None."""
     with open(readme, encoding="utf-8") as text:
         named = re.search(r"one for all: (\d+) s", text.read())
     if not named:

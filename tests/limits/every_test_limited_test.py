@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """every_test_limited.py passes a list in which every test has the one time
-limit and a README that names it, and fails, saying what is wrong, for each
+limit and a page that names it, and fails, saying what is wrong, for each
 way of missing them; where ctest fails or prints no list, it fails with one
 line that says so. Each case has its own build folder holding what ctest
 would print and its status, given by a stand-in `ctest` first on PATH.
@@ -35,20 +35,20 @@ def test(name, timeout=None):
     return {"name": name, "command": ["/bin/true"], "properties": properties}
 
 
-# What the case is, the tests listed, the README's text, how many of them
+# What the case is, the tests listed, the page's text, how many of them
 # the check must count without the one limit, and a line it must print as it
 # fails (None where it passes).
 CASES = [
-    ("every test limited, the README naming the limit",
+    ("every test limited, the page naming the limit",
      [test("a", 2400.0), test("b", 2400)], NAMES_IT, 0, None),
     ("a test without a limit", [test("a", 2400.0), test("b")], NAMES_IT, 1,
      "FAIL b has no time limit"),
     ("a test with a limit of its own", [test("a", 60.0), test("b", 2400.0)], NAMES_IT, 1,
      "FAIL a has a time limit of 60 s, not the one for all, 2400 s"),
     ("a test with a limit of zero", [test("a", 0.0)], NAMES_IT, 1, "FAIL a has no time limit"),
-    ("the README naming another limit", [test("a", 2400.0)],
+    ("the page naming another limit", [test("a", 2400.0)],
      NAMES_IT.replace("2400", "1200"), 0, "names a limit of 1200 s, not 2400 s"),
-    ("the README naming none", [test("a", 2400.0)], "Every test has a time limit.\n", 0,
+    ("the page naming none", [test("a", 2400.0)], "Every test has a time limit.\n", 0,
      "does not name the limit"),
     ("no tests at all", [], NAMES_IT, 0, "FAIL ctest lists no tests in"),
 ]
@@ -75,7 +75,7 @@ def listing(tests):
 
 
 def run_case(folder, readme_text, stdout, stderr="", status=0):
-    """The check's status and output, on a README of README_TEXT, with ctest
+    """The check's status and output, on a page of README_TEXT, with ctest
     printing STDOUT and STDERR and ending with STATUS, and the build folder."""
     build = os.path.join(folder, "build")
     os.makedirs(build)

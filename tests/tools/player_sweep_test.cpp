@@ -42,7 +42,7 @@
 // takes under a minute in the normal build and a few minutes in the checked
 // build on a quiet machine; on a loaded one a case of the checked build
 // takes up to about 25 minutes (1,525 s at thirteen to sixteen times the
-// cores' load, see the README).
+// cores' load, see docs/testing.md).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
