@@ -1,5 +1,4 @@
-// The window icon of a program: its initial on a tile of the colour the
-// program gives (see icon_tiles.h), above a small number line.
+// The window icon of a program (program_icon.h draws it).
 #pragma once
 
 #include <SDL.h>

@@ -12,6 +12,7 @@ const ProgramDescription& Program() {
                    NumberLineStepsTopic, OrderingPracticeAnswers, nullptr},
       // The first topic's entry follows the table.
       .after_table = BelowZeroTopic,
+      .teaches = "正の数・負の数と数直線、数の大小と絶対値",
   };
   return program;
 }

@@ -10,6 +10,7 @@ const ProgramDescription& Program() {
                 "5　練習問題", "6　", "7　終了"},
       .dispatch = {MultiplicationTopic, DivisionTopic, ReciprocalFractionTopic, LawsMixedTopic,
                    MulDivPracticeAnswers, nullptr},
+      .teaches = "正の数・負の数の乗法と除法",
   };
   return program;
 }

@@ -11,6 +11,7 @@ const ProgramDescription& Program() {
                 "8　終了"},
       .dispatch = {PrimeFactorisationTopic, DivisorsMultiplesTopic, FactorPracticeAnswers,
                    SignedNumbersUseTopic, ReviewCheckTopic, ReviewMasterTopic, nullptr},
+      .teaches = "素因数分解、約数と倍数、平均、章のまとめ",
   };
   return program;
 }

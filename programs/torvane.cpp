@@ -12,6 +12,7 @@ const ProgramDescription& Program() {
                    AdditionLawsTopic, MixedAddSubTopic, AddSubPracticeAnswers},
       // The first topic's entry follows the table.
       .after_table = AdditionTopic,
+      .teaches = "正の数・負の数の加法と減法",
   };
   return program;
 }

@@ -10,6 +10,7 @@ const ProgramDescription& Program() {
                 "5　", "6　終了"},
       .dispatch = {PowersTopic, OrderOfOperationsTopic, MixedPracticeAnswers, NumberSetsTopic,
                    nullptr},
+      .teaches = "累乗、四則をふくむ式の計算、数の世界のひろがり",
   };
   return program;
 }

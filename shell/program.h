@@ -22,6 +22,9 @@ struct ProgramDescription {
   // What follows the dispatch table: the routine an index outside the table
   // falls into (nullptr: back to the menu).
   Routine after_table = nullptr;
+  // What the program teaches, in a line: the comment of its entry in a
+  // desktop's menu (its title is the entry's name).
+  std::string teaches{};
 };
 
 // Start-up of `program`: the window, the font, the pen, the seed, the start

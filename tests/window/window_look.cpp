@@ -20,9 +20,10 @@
 //                              showing it: where the keys leave the answer
 //                              field waiting, its cursor blinks off (its
 //                              square white) and back on, leaving no trace
-//   window_look icon WINDOW PROGRAM
+//   window_look icon WINDOW PROGRAM [PNG]
 //                              the window's icon is PROGRAM's: its tile in
-//                              the colour of PROGRAM's place in the list
+//                              the colour of PROGRAM's place in the list;
+//                              with PNG, that file's picture, pixel for pixel
 //   window_look keys KEYS      prints the X key names that type the key
 //                              script KEYS, one a line (for xdotool)
 //
@@ -61,6 +62,7 @@
 #include "icon_tiles.h"
 #include "key_script.h"
 #include "palette.h"
+#include "png_pixels.h"
 #include "program.h"
 #include "programs.h"
 #include "runtime.h"
@@ -830,10 +832,43 @@ int Keys(const std::string& keys) {
 
 }  // namespace
 
+// Whether the icon's `width` x `height` pixels (ARGB, a long each) are the
+// picture of the PNG file `png`, pixel for pixel: 0 when they are, 1 (and
+// a line that says how not) when they are not.
+int SamePicture(const unsigned long* pixels, unsigned long width, unsigned long height,
+                const std::string& png) {
+  PngPixels file;
+  std::string why;
+  if (!ReadPngPixels(png, &file, &why)) {
+    std::printf("icon: %s cannot be read: %s\n", png.c_str(), why.c_str());
+    return 1;
+  }
+  if (static_cast<unsigned long>(file.width) != width ||
+      static_cast<unsigned long>(file.height) != height) {
+    std::printf("icon: %lux%lu, %s %dx%d\n", width, height, png.c_str(), file.width, file.height);
+    return 1;
+  }
+  unsigned long differ = 0, first = 0;
+  for (unsigned long i = 0; i < width * height; ++i) {
+    if ((uint32_t(pixels[i]) & 0xFFFFFF) != file.pixels[i]) {
+      if (differ++ == 0) first = i;
+    }
+  }
+  if (differ > 0) {
+    std::printf("icon: %lu pixels differ from %s, the first at (%lu, %lu): %06X, not %06X\n",
+                differ, png.c_str(), first % width, first / width,
+                uint32_t(pixels[first]) & 0xFFFFFF, file.pixels[first]);
+    return 1;
+  }
+  std::printf("icon: the picture of %s, pixel for pixel\n", png.c_str());
+  return 0;
+}
+
 // The icon the window carries (_NET_WM_ICON, as a window manager reads it)
 // is PROGRAM's: a tile in the colour of its place in the list of programs,
-// seen at the icon's corners (the initial and the number line lie inside).
-int Icon(Display* display, Window window, const std::string& program) {
+// seen at the icon's corners (the initial and the number line lie inside);
+// with `png` not empty, it is that file's picture, pixel for pixel.
+int Icon(Display* display, Window window, const std::string& program, const std::string& png) {
   const int place = ProgramPlace(program);
   if (place < 0) {
     std::printf("icon: %s is not in the list of programs\n", program.c_str());
@@ -869,6 +904,7 @@ int Icon(Display* display, Window window, const std::string& program) {
         ++failures;
       }
     }
+    if (!png.empty()) failures += SamePicture(icon + 2, width, height, png);
   }
   if (data) XFree(data);
   return failures ? 1 : 0;
@@ -878,12 +914,12 @@ int main(int argc, char** argv) {
   std::string what = argc > 1 ? argv[1] : "";
   const bool right = what == "same"   ? argc == 5
                      : what == "fit"  ? argc == 3 || argc == 4
-                     : what == "icon" ? argc == 4
+                     : what == "icon" ? argc == 4 || argc == 5
                                       : argc == 3;
   if (!right) {
     std::fprintf(stderr,
                  "usage: window_look waiting|blink|error WINDOW_ID | fit WINDOW_ID [WxH] | "
-                 "same WINDOW_ID PROGRAM KEYS | icon WINDOW_ID PROGRAM | keys KEYS\n");
+                 "same WINDOW_ID PROGRAM KEYS | icon WINDOW_ID PROGRAM [PNG] | keys KEYS\n");
     return 2;
   }
   if (what == "keys") return Keys(argv[2]);
@@ -898,7 +934,7 @@ int main(int argc, char** argv) {
   Window window = std::strtoul(argv[2], nullptr, 0);
   int status;
   if (what == "icon") {
-    status = Icon(display, window, argv[3]);
+    status = Icon(display, window, argv[3], argc == 5 ? argv[4] : "");
   } else {
     Camera camera(display);
     status = what == "waiting" ? Waiting(camera, window)

@@ -27,6 +27,9 @@ read_program_list "$player"
 count=${#names[@]}
 # The waits (wait_until, bounded) and the virtual X server.
 source "$(dirname "$0")/virtual_screen.sh"
+# The checks of a program in its window: its end, its menu, its icon.
+window_look=$bin_dir/../tests/window_look
+source "$(dirname "$0")/program_checks.sh"
 
 # no_window PROGRAM ENV...: with no display to show it on, the program ends
 # with status 1 and one line on standard error (it takes a fraction of a
@@ -55,28 +58,6 @@ no_window "${names[$((3 % count))]}" SDL_VIDEODRIVER=dummy
 
 start_virtual_screen 1920x1080
 
-# expect_end PID STATUS WHAT: waits for the program to end; fails unless it
-# ended with STATUS.
-expect_end() {
-  local pid=$1 expected=$2 what=$3
-  checks=$((checks + 1))
-  wait_until "$what to end" gone $pid
-  if kill -0 $pid 2>/dev/null; then
-    echo "FAIL $what: still running"
-    kill -9 $pid
-    failures=$((failures + 1))
-    return
-  fi
-  wait $pid
-  local status=$?
-  if [ $status -ne "$expected" ]; then
-    echo "FAIL $what: exit status $status"
-    failures=$((failures + 1))
-  else
-    echo "ok   $what"
-  fi
-}
-
 # ticks_in PID SECONDS: leaves in ticks the clock ticks of processor time
 # the process used itself over that many seconds (0, and false, when it is
 # gone by then).
@@ -101,30 +82,6 @@ still_for_half_a_second() {
   { ticks_in $1 0.5 && [ $ticks -eq 0 ]; } || gone $1
 }
 
-# at_menu PROGRAM PID WINDOW: waits until the program's menu waits for a
-# number; fails the check and ends the program when it never does.
-at_menu() {
-  "$bin_dir/../tests/window_look" waiting "$3" && return
-  checks=$((checks + 1))
-  echo "FAIL $1: its menu never waited for a number"
-  failures=$((failures + 1))
-  kill -9 $2
-  return 1
-}
-
-# icon_is PROGRAM WINDOW: the window carries the program's own icon, its
-# tile in the colour of the program's place in the list.
-icon_is() {
-  checks=$((checks + 1))
-  local said
-  if said=$("$bin_dir/../tests/window_look" icon "$2" "$1"); then
-    echo "ok   $1: $said"
-  else
-    echo "FAIL $1: not its own icon: $said"
-    failures=$((failures + 1))
-  fi
-}
-
 # run PROGRAM TITLE ACTION: ACTION is "keys:..." to type, "close" for the
 # close box, or "destroy" for another client destroying the window.
 run() {
@@ -145,14 +102,12 @@ run() {
                 echo "FAIL $program: busy while idle ($ticks ticks in 3 s)"
                 failures=$((failures + 1))
               fi
-              xdotool windowfocus --sync "$window" 2>/dev/null
-              xdotool type --delay 50 "${action#idle:}"
-              xdotool key Return ;;
+              type_line "$window" "${action#idle:}" ;;
       look:*) # The menu's cursor blinks and nothing else changes; the idle
               # program takes no more than 1 % of a core over 20 s (the blink
               # wakes it twice a second); a resized window shows the whole
               # page; then the keys.
-              "$bin_dir/../tests/window_look" blink "$window" || {
+              "$window_look" blink "$window" || {
                 echo "FAIL $program: the cursor does not blink as it should"
                 failures=$((failures + 1))
               }
@@ -164,25 +119,21 @@ run() {
                 echo "FAIL $program: busy while idle"
                 failures=$((failures + 1))
               fi
-              "$bin_dir/../tests/window_look" fit "$window" || {
+              "$window_look" fit "$window" || {
                 echo "FAIL $program: the page does not fill the window"
                 failures=$((failures + 1))
               }
               xdotool windowsize "$window" 900 760
-              "$bin_dir/../tests/window_look" fit "$window" 900x760 || {
+              "$window_look" fit "$window" 900x760 || {
                 echo "FAIL $program: the resized window does not show the whole page"
                 failures=$((failures + 1))
               }
-              xdotool windowfocus --sync "$window" 2>/dev/null
-              xdotool type --delay 50 "${action#look:}"
-              xdotool key Return ;;
+              type_line "$window" "${action#look:}" ;;
       pad:*)  # The keypad's digits and Enter.
               xdotool windowfocus --sync "$window" 2>/dev/null
               xdotool key --delay 50 ${action#pad:} ;;
       keys:*) icon_is "$program" "$window"
-              xdotool windowfocus --sync "$window" 2>/dev/null
-              xdotool type --delay 50 "${action#keys:}"
-              xdotool key Return ;;
+              type_line "$window" "${action#keys:}" ;;
       close)  "$bin_dir/../tests/close_window" "$window" ;;
       destroy) xdotool windowclose "$window" ;;
     esac
@@ -230,9 +181,7 @@ faulty() {
   faulty_pid=$!
   faulty_window=$(find_window $faulty_pid Faulty)
   [ -n "$faulty_window" ] && at_menu Faulty $faulty_pid "$faulty_window" || return
-  xdotool windowfocus --sync "$faulty_window" 2>/dev/null
-  xdotool type --delay 50 "$1"
-  xdotool key Return
+  type_line "$faulty_window" "$1"
   wait_until "Faulty to say something on standard error" [ -s "$faulty_err" ]
 }
 # A runtime error: the screen shows its line, standard error also names the
@@ -255,11 +204,9 @@ fi
 closed_pid=$!
 closed_window=$(find_window $closed_pid Faulty)
 if [ -n "$closed_window" ] && at_menu Faulty $closed_pid "$closed_window"; then
-  xdotool windowfocus --sync "$closed_window" 2>/dev/null
-  xdotool type --delay 50 1
-  xdotool key Return
+  type_line "$closed_window" 1
   checks=$((checks + 1))
-  if ! "$bin_dir/../tests/window_look" error "$closed_window"; then
+  if ! "$window_look" error "$closed_window"; then
     echo "FAIL the error screen with standard error closed"
     failures=$((failures + 1))
   fi

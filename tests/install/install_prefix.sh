@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix, as `cmake --install` does for a
+# machine, and checks what it put there: exactly the files of the programs
+# of the list (each program in bin/, its menu entry, its icon at every
+# size; not the player), every menu entry valid for desktop-file-validate
+# and saying the program's window title, the command and icon that are the
+# program's, its categories and that it needs no terminal; every icon file
+# the window icon's picture at its size; and each program, started as its
+# entry's Exec line says from the prefix's bin/ on a virtual X server, opens
+# its window with its title and its icon (the picture of its 64 x 64 icon
+# file), and its menu's end item ends it with status 0.
+#
+#   install_prefix.sh CMAKE BUILD_DIR PLAYER
+set -u
+cmake=$1
+build=$2
+player=$3
+tests_dir=$build/tests
+failures=0
+checks=0
+source "$(dirname "$0")/../window/program_list.sh"
+read_program_list "$player"
+source "$(dirname "$0")/../window/virtual_screen.sh"
+window_look=$tests_dir/window_look
+source "$(dirname "$0")/../window/program_checks.sh"
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cleanup() {
+  stop_virtual_screen
+  rm -rf "$prefix"
+}
+# fail WHAT: one check failed.
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+
+checks=$((checks + 1))
+if ! out=$("$cmake" --install "$build" --prefix "$prefix" 2>&1); then
+  echo "FAIL cmake --install: $out"
+  rm -rf "$prefix"
+  exit 1
+fi
+
+# Exactly the files of the list's programs.
+checks=$((checks + 1))
+if differ=$(diff <("$tests_dir/installed_files" list | sort) <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)); then
+  echo "ok   the prefix holds the programs, their menu entries and icons, and nothing else"
+else
+  fail "the files installed (< expected, > installed):"$'\n'"$differ"
+fi
+for name in "${names[@]}"; do
+  [ -x "$prefix/bin/$name" ] || fail "bin/$name is not executable"
+done
+
+# The menu entries: valid, and each the program's.
+for i in "${!names[@]}"; do
+  name=${names[$i]}
+  entry=$prefix/share/applications/$name.desktop
+  [ -f "$entry" ] || continue
+  checks=$((checks + 1))
+  if said=$(desktop-file-validate "$entry" 2>&1) && [ -z "$said" ]; then
+    echo "ok   $name.desktop: desktop-file-validate says nothing against it"
+  else
+    fail "$name.desktop: desktop-file-validate: $said"
+  fi
+  checks=$((checks + 1))
+  missing=""
+  for line in "Name=${titles[$i]}" "Exec=$name" "Icon=$name" "Type=Application" \
+              "Terminal=false" "Categories=Education;Math;"; do
+    [ "$(grep -cxF -- "$line" "$entry")" -eq 1 ] || missing+=" \"$line\""
+  done
+  grep -Eq '^Comment=.+' "$entry" || missing+=" a Comment"
+  if [ -n "$missing" ]; then
+    fail "$name.desktop: lacks$missing"
+  else
+    echo "ok   $name.desktop: $(grep '^Comment=' "$entry")"
+  fi
+done
+
+# The icons: the window icon's picture at every size.
+checks=$((checks + 1))
+if said=$("$tests_dir/installed_files" icons "$prefix"); then
+  echo "$said"
+else
+  echo "$said"
+  fail "the icon files"
+fi
+
+# Each program, started as its menu entry says, from the prefix.
+start_virtual_screen 1280x800
+trap cleanup EXIT
+for i in "${!names[@]}"; do
+  name=${names[$i]}
+  entry=$prefix/share/applications/$name.desktop
+  exec_line=$(sed -n 's/^Exec=//p' "$entry" 2>/dev/null)
+  if [ -z "$exec_line" ]; then
+    fail "$name: no Exec line to start it by"
+    continue
+  fi
+  read -ra words <<<"$exec_line"
+  PATH="$prefix/bin:$PATH" "${words[@]}" &
+  pid=$!
+  window=$(find_window $pid "${titles[$i]}")
+  checks=$((checks + 1))
+  if [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$prefix/bin/$name" ]; then
+    echo "ok   $name: \"$exec_line\" started $prefix/bin/$name"
+  else
+    fail "$name: \"$exec_line\" did not start $prefix/bin/$name"
+  fi
+  if [ -z "$window" ]; then
+    fail "$name: no window titled \"${titles[$i]}\""
+  elif at_menu "$name" $pid "$window"; then
+    icon_is "$name" "$window" "$prefix/share/icons/hicolor/64x64/apps/$name.png"
+    type_line "$window" "${ends[$i]}"
+  fi
+  expect_end $pid 0 "$name started as \"$exec_line\", ended by its end item"
+done
+
+echo "$((checks - failures)) passed, $failures failed"
+[ $failures -eq 0 ]
