@@ -392,8 +392,11 @@ int WholeFile::LinkOldAside() {
     return kLookAgain;
   }
   if (look) return look;
-  if (int error = Holds(name_, old, kNameTaken)) return error;
+  // (The file's name is looked at last, just before the rename: a file put
+  // there in the moment between would be replaced; no call of a filesystem
+  // that cannot exchange two names can tell.)
   if (int error = Holds(temporary_, written_, kTemporaryReplaced)) return error;
+  if (int error = Holds(name_, old, kNameTaken)) return error;
   if (renameat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str()) != 0) {
     return errno == ENOENT ? kTemporaryReplaced : errno;
   }
