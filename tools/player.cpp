@@ -160,13 +160,50 @@ std::string HeldFilesRefused(const std::vector<NamedFile>& named, const WholeFil
   return FrameAlreadyIn(frame_folder, each);
 }
 
-// After the names could not all be given back, or were taken: where a file
-// stays under a name of the player's own, for the line that says why the
-// run failed ("; the old picture stays as "d/out.png.player-4242-k3J9xQ"").
+// After the names could not all be given back: where each file of the
+// picture or the log (`what`) stands that is not where it stood, for the
+// line that says why the run failed ("; the new picture stays as
+// "d/out.png"; the old picture stays as "d/out.png.player-4242-k3J9xQ"").
 std::string LeftAside(const WholeFile& file, const std::string& what) {
-  if (file.left_aside().empty()) return "";
-  return (file.left_old() ? "; the old " + what : std::string("; another file")) + " stays as " +
-         Quoted(file.left_aside());
+  std::string said;
+  for (const WholeFile::Left& left : file.left()) {
+    switch (left.which) {
+      case WholeFile::Left::Which::kNew:
+        said += "; the new " + what;
+        break;
+      case WholeFile::Left::Which::kOld:
+        said += "; the old " + what;
+        break;
+      case WholeFile::Left::Which::kOther:
+        said += "; another file";
+        break;
+    }
+    said += " stays as " + Quoted(left.path);
+  }
+  return said;
+}
+
+// After the names were taken: a line for each file of the picture or the
+// log (`what`, given as `path`) that stands beside the new one.
+void SayLeftBeside(const WholeFile& file, const std::string& what, const std::string& path) {
+  const std::string named = Quoted(path);
+  for (const WholeFile::Left& left : file.left()) {
+    const std::string where = Quoted(left.path);
+    switch (left.which) {
+      case WholeFile::Left::Which::kOther:
+        Say("the old %s %s was replaced during the run by another file, which stays as %s",
+            what.c_str(), named.c_str(), where.c_str());
+        break;
+      case WholeFile::Left::Which::kOld:
+        Say("the old %s %s could not be removed (%s): it stays as %s", what.c_str(), named.c_str(),
+            Why(left.error), where.c_str());
+        break;
+      case WholeFile::Left::Which::kNew:
+        Say("the new %s %s has a second name that could not be removed (%s): %s", what.c_str(),
+            named.c_str(), Why(left.error), where.c_str());
+        break;
+    }
+  }
 }
 
 // Opens `file` to write the picture or the log (`what`) given as `path`: 0,
@@ -376,14 +413,11 @@ int Play(int argc, char** argv) {
              left);
       }
     } else if (!error_taken) {
-      // Another program's file found where the old file was to be removed
-      // from stays there, and is said.
-      for (WholeFile* file : {&picture, &log.file()}) {
-        if (file->left_aside().empty()) continue;
-        Say("the old %s was replaced during the run by another file, which stays as %s",
-            (file == &picture ? "picture " + Quoted(out) : "log " + Quoted(*log_path)).c_str(),
-            Quoted(file->left_aside()).c_str());
-      }
+      // A file that stays beside the new ones (another program's file found
+      // where the old one went, an old file that could not be removed) is
+      // said; the run ended well, its files under the names.
+      SayLeftBeside(picture, "picture", out);
+      if (log_path) SayLeftBeside(log.file(), "log", *log_path);
     }
   }
   if (failed) {

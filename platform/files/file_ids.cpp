@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "scratch_files.h"
+#include "spare_descriptors.h"
 
 namespace {
 
@@ -76,25 +77,29 @@ KnownFile KnownFile::Stamped(int fd) {
   return file;
 }
 
-RUNS_IN_SIGNAL_HANDLER bool NameHolds(int folder_fd, const char* name, const KnownFile& file) {
-  // (file.id_.inode, not known(): nothing is called that is not safe here.)
+RUNS_IN_SIGNAL_HANDLER int LookAt(int folder_fd, const char* name, const KnownFile& file) {
   struct statx st;
-  if (file.id_.inode == 0 || statx(folder_fd, name, AT_SYMLINK_NOFOLLOW, kLookedAt, &st) != 0 ||
-      DeviceOf(st) != file.id_.device || st.stx_ino != file.id_.inode) {
-    return false;
+  if (statx(folder_fd, name, AT_SYMLINK_NOFOLLOW, kLookedAt, &st) != 0) return errno;
+  // (file.id_.inode, not known(): nothing is called that is not safe here.)
+  if (file.id_.inode == 0 || DeviceOf(st) != file.id_.device || st.stx_ino != file.id_.inode) {
+    return kAnotherFile;
   }
-  if (file.stamp_ != 0 && StampOf(st) != file.stamp_) return false;
-  return file.handle_ == 0 || HandleOf(folder_fd, name, 0) == file.handle_;
+  if (file.stamp_ != 0 && StampOf(st) != file.stamp_) return kAnotherFile;
+  return file.handle_ == 0 || HandleOf(folder_fd, name, 0) == file.handle_ ? 0 : kAnotherFile;
+}
+
+RUNS_IN_SIGNAL_HANDLER bool NameHolds(int folder_fd, const char* name, const KnownFile& file) {
+  return LookAt(folder_fd, name, file) == 0;
 }
 
 RUNS_IN_SIGNAL_HANDLER int RemoveIfHolds(int folder_fd, const char* name, const KnownFile& file) {
-  if (!NameHolds(folder_fd, name, file)) return ENOENT;
+  if (const int look = LookAt(folder_fd, name, file)) return look == kAnotherFile ? ENOENT : look;
   return unlinkat(folder_fd, name, 0) == 0 ? 0 : errno;
 }
 
 int NameHold::Take(int folder_fd, const char* name) {
   Release();
-  const int fd = openat(folder_fd, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = OpenWithSpare(folder_fd, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return errno;
   if (fstat(fd, &status_) != 0) {
     const int error = errno;

@@ -70,7 +70,7 @@ class KnownFile {
   const FileId& id() const { return id_; }
 
  private:
-  friend bool NameHolds(int folder_fd, const char* name, const KnownFile& file);
+  friend int LookAt(int folder_fd, const char* name, const KnownFile& file);
   FileId id_;
   // For a stamped file: its birth or change time in nanoseconds, and a
   // digest of its handle; 0 where not noted (a held file, or one whose
@@ -84,10 +84,22 @@ class KnownFile {
 // file not known, holds none. Safe in a signal handler.
 bool NameHolds(int folder_fd, const char* name, const KnownFile& file);
 
+// The error number of a look that found a file under a name, but not the
+// one looked for: no error number of the system's.
+inline constexpr int kAnotherFile = -200;
+
+// What the name `name` in the folder open as `folder_fd` holds, against the
+// file `file`: 0 when it holds it; ENOENT when nothing stands there;
+// kAnotherFile when another file does (or `file` is not known); else the
+// error number of a look that could not be made (EIO, ENOMEM, EACCES...),
+// which says nothing of the name. Safe in a signal handler.
+int LookAt(int folder_fd, const char* name, const KnownFile& file);
+
 // Removes the name `name` of the folder open as `folder_fd` while it holds
-// `file` (see NameHolds): 0 once it is removed; ENOENT when the name holds
+// `file` (see LookAt): 0 once it is removed; ENOENT when the name holds
 // nothing or another file, which is left as it is; else the error number
-// of the removal (a folder made read-only, say). (Between the look and the
+// of a look that could not be made (nothing is removed then) or of the
+// removal (a folder made read-only, say). (Between the look and the
 // removal no process can tell: no call removes a name only while it holds
 // a given file.) Safe in a signal handler.
 int RemoveIfHolds(int folder_fd, const char* name, const KnownFile& file);
@@ -103,7 +115,8 @@ class NameHold {
 
   // Holds what the name `name` in the folder open as `folder_fd` holds
   // now, letting go what this held before: 0; ENOENT when nothing stands
-  // there; else the error number.
+  // there; else the error number (a descriptor that cannot be made even
+  // with a spare given up, see spare_descriptors.h).
   int Take(int folder_fd, const char* name);
   void Release();
   bool held() const { return fd_ >= 0; }

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "readable.h"
+#include "spare_descriptors.h"
 
 extern char* program_invocation_short_name;
 
@@ -47,7 +48,7 @@ FolderLocks::FolderLocks(const std::vector<FolderToLock>& folders) {
     // A lock that cannot be taken (no descriptor left, the folder no
     // longer readable) is never passed over: the other programs would not
     // wait for this one.
-    const int lock = openat(folder->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int lock = OpenWithSpare(folder->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const int error = lock < 0 ? errno : Take(lock, folder->name);
     if (error) {
       if (lock >= 0) close(lock);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "flushed.h"
 #include "folder_locks.h"
 #include "scratch_files.h"
+#include "spare_descriptors.h"
 #include "symbolic_links.h"
 #include "temporary_file.h"
 
@@ -53,12 +55,9 @@ constexpr int kLookAgain = -100;
 // How many fresh names of its own a file tries for the old file.
 constexpr int kAsideTries = 100;
 
-// Whether no file of any kind stands under the name `name` in the folder
-// open as `folder_fd`.
-bool NameFree(int folder_fd, const std::string& name) {
-  struct stat there;
-  return fstatat(folder_fd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0;
-}
+// The descriptors the end of a run may open for each file: its folder's
+// lock, and a hold on the file it replaces.
+constexpr int kSparesForTheEnd = 2;
 
 }  // namespace
 
@@ -155,13 +154,27 @@ int WholeFile::Open(const std::string& path) {
     folder_takes_no_file_ = true;
     return error;
   }
+  // The temporary stays held apart from its stream until the step that
+  // takes the names is over: while it is held no other file can take its
+  // inode number, so the names are judged by the file written itself. The
+  // descriptors the end needs are kept from now on (see
+  // spare_descriptors.h), so that a limit lowered during the run still lets
+  // it look at the names and give them back.
+  held_fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (held_fd_ < 0) {
+    // The temporary goes while the descriptor still holds it.
+    const int error = errno;
+    held_fd_ = fd;
+    Discard();
+    return error;
+  }
+  KeepSpareDescriptors(kSparesForTheEnd);
   written_ = KnownFile::Held(fd);
   mode_ = GiveOwner(fd, replaced, mode);
   file_ = fdopen(fd, "wb");
   if (!file_) {
-    // The temporary goes while the descriptor still holds it.
     const int error = errno;
-    held_fd_ = fd;
+    close(fd);
     Discard();
     return error;
   }
@@ -180,21 +193,9 @@ int WholeFile::OpenDescriptor(int fd) {
 int WholeFile::Finish() {
   if (!file_) return EBADF;
   int error = Flushed(file_);
-  if (!temporary_.empty()) {
-    // The mode is given after the last write: a write by any user but root
-    // clears the set-user and set-group bits.
-    fchmod(fileno(file_), mode_);
-    // The temporary stays open until the step that takes the names is over:
-    // while it is held no other file can take its inode number, so the
-    // names are judged by the file written itself. One that cannot be held
-    // goes now, while the stream still holds it.
-    held_fd_ = fcntl(fileno(file_), F_DUPFD_CLOEXEC, 0);
-    if (held_fd_ < 0) {
-      if (error == 0) error = errno;
-      Discard();
-      return error;
-    }
-  }
+  // The mode is given after the last write: a write by any user but root
+  // clears the set-user and set-group bits.
+  if (!temporary_.empty()) fchmod(fileno(file_), mode_);
   if (std::fclose(file_) != 0 && error == 0) error = errno;
   file_ = nullptr;
   return error;
@@ -220,9 +221,13 @@ int WholeFile::FolderStillReached() const {
 
 // 0 while the path given, followed afresh with its links, leads to the
 // file written (held open, so no other file passes for it); else as
-// FolderStillReached, or kPathChanged.
+// FolderStillReached; kNameTaken where another file stands under the
+// file's name in its folder (whatever the moment it came, one line for
+// it); kPathChanged where the name holds the new file but the path, through
+// a link on the way pointed elsewhere, leads to another.
 int WholeFile::PathLeadsToIt() const {
   if (int error = FolderStillReached()) return error;
+  if (int error = Taken()) return error;
   const FileId now = IdOfPath(path_);
   if (!now.known()) return errno == ENOENT || errno == ENOTDIR ? kPathChanged : errno;
   return now == written_.id() ? 0 : kPathChanged;
@@ -231,7 +236,8 @@ int WholeFile::PathLeadsToIt() const {
 // Holds the file that stands under the file's name now, if any (itself,
 // not followed when it is a link), so that it is known for as long as the
 // names are being taken: the new file gets the owner, group and mode it
-// has now. 0, or the error number (EISDIR for a folder in its place).
+// has now. 0, or the error number (EISDIR for a folder in its place; that
+// of a look that could not be made, which knows nothing: nothing is moved).
 int WholeFile::HoldOld() {
   const int error = old_.Take(folder_fd_, name_.c_str());
   if (error) return error == ENOENT ? 0 : error;
@@ -250,16 +256,18 @@ std::string WholeFile::Shown(const std::string& name) const {
 }
 
 // The temporary takes the file's name, and the file it replaces (if any)
-// goes to a name of its own in the folder (aside_) until the whole set of
-// files took their names. Both are taken through the folder held open,
+// stands under a name of its own in the folder (aside_) until the whole set
+// of files took their names. Both are taken through the folder held open,
 // only while the path still leads to it, only while the temporary's name
 // holds the file written, and each move is noted (moves_) so that it can
 // be undone. The names are looked at again, up to kLooks times, where
-// another program changed them between the look and the move.
+// another program changed them between the look and the move. A look that
+// cannot be made knows nothing: its error number is returned, and nothing
+// more is moved.
 int WholeFile::TakeName() {
   for (int look = 1; look <= kLooks; ++look) {
     if (int error = FolderStillReached()) return error;
-    if (!NameHolds(folder_fd_, temporary_.c_str(), written_)) return kTemporaryReplaced;
+    if (int error = Holds(temporary_, written_, kTemporaryReplaced)) return error;
     if (int error = HoldOld()) return error;
     const int error = old_.held() ? ReplaceOld() : TakeFreeName();
     if (error != kLookAgain) return error;
@@ -267,10 +275,17 @@ int WholeFile::TakeName() {
   return EEXIST;
 }
 
+// 0 when the name `name` holds `file`; `otherwise` when it holds nothing
+// or another file; else the error number of a look that could not be made.
+int WholeFile::Holds(const std::string& name, const KnownFile& file, int otherwise) const {
+  const int look = LookAt(folder_fd_, name.c_str(), file);
+  return look == 0 ? 0 : look == ENOENT || look == kAnotherFile ? otherwise : look;
+}
+
 // 0 once the file's name holds the temporary written; else kNameTaken:
 // another file stands there, and nothing is moved.
 int WholeFile::Taken() const {
-  return NameHolds(folder_fd_, name_.c_str(), written_) ? 0 : kNameTaken;
+  return Holds(name_, written_, kNameTaken);
 }
 
 // No file under the file's name: the temporary takes it only while it is
@@ -288,7 +303,7 @@ int WholeFile::TakeFreeName() {
     no_replace_ = false;
   }
   if (way_ != Way::kRenames) {
-    if (linkat(folder_fd_, temporary, folder_fd_, name, 0) == 0) {
+    if (Link(temporary, name)) {
       moves_.push_back({Move::Kind::kLinked, temporary_, name_, &written_});
       return Taken();
     }
@@ -310,88 +325,118 @@ int WholeFile::ReplaceOld() {
   if (way_ == Way::kExchange) {
     if (renameat2(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), RENAME_EXCHANGE) ==
         0) {
-      // The temporary's name holds what the file's name held as they were
-      // exchanged: the old file, or one put there since the look.
-      displaced_.Take(folder_fd_, temporary_.c_str());
-      moves_.push_back({Move::Kind::kExchanged, temporary_, name_, &written_, &displaced_.file()});
+      moves_.push_back({Move::Kind::kExchanged, temporary_, name_, &written_});
       aside_ = temporary_;
+      // The temporary's name holds what the file's name held as they were
+      // exchanged: the old file; or another, put under the file's name
+      // since the look, or under the temporary's just after the exchange.
+      // No process can tell which: such a file is never moved (see Undo),
+      // and is said where it stays. A look that cannot be made knows
+      // nothing: nothing more is moved.
+      const int look = LookAt(folder_fd_, temporary_.c_str(), old_.file());
+      if (look != 0 && look != ENOENT && look != kAnotherFile) return look;
       return Taken();
     }
     if (!Unsupported(errno)) return errno == ENOENT ? kLookAgain : errno;
     way_ = Way::kLinks;
   }
+  if (way_ == Way::kLinks) return LinkOldAside();
   if (int error = MoveOldAside()) return error;
   return TakeNameOfOld();
 }
 
-// The old file takes a fresh name of its own, aside_: by a link where the
-// filesystem links it (then it gives up the file's name), else by a rename.
-// Only while the file's name holds it: a file that took its place meanwhile
-// is left where it was, and the names looked at again (kLookAgain).
-int WholeFile::MoveOldAside() {
-  const KnownFile& old = old_.file();
-  const char* name = name_.c_str();
+// A fresh name of the player's own beside the file, tried by `make` (a
+// link or a rename to it) until one is free: 0 once it was made, `*made`
+// then that name; else the error number of `make`.
+int WholeFile::ToFreshName(const std::function<int(const char* fresh)>& make, std::string* made) {
   for (int tries = 0; tries < kAsideTries; ++tries) {
-    const std::string aside = TemporaryNameIn(folder_fd_, name_);
-    NameHold there;
-    if (way_ == Way::kLinks) {
-      if (linkat(folder_fd_, name, folder_fd_, aside.c_str(), 0) != 0) {
-        if (errno == EEXIST) continue;
-        if (errno == ENOENT) return kLookAgain;
-        if (errno != EPERM && !Unsupported(errno)) return errno;
-        way_ = LinksRefusedForAll() ? Way::kRenames : Way::kRenameAside;
-        return kLookAgain;
-      }
-      // The name held another file by the time it was linked, or lost the
-      // old one right after: the link made goes.
-      if (const int error = there.Take(folder_fd_, aside.c_str())) {
-        RemoveIfHolds(folder_fd_, aside.c_str(), old);
-        return error == ENOENT ? kLookAgain : error;
-      }
-      if (!(there.file().id() == old.id()) || !NameHolds(folder_fd_, name, old)) {
-        RemoveIfHolds(folder_fd_, aside.c_str(), there.file());
-        return kLookAgain;
-      }
-      moves_.push_back({Move::Kind::kLinked, name_, aside, &old});
-      aside_ = aside;
-      if (const int error = RemoveIfHolds(folder_fd_, name, old)) {
-        // Replaced since the look: what the link made goes with the rest
-        // of the moves, and the names are looked at again.
-        if (error != ENOENT) return error;
-        if (Undo(moves_.back())) moves_.pop_back();
-        aside_.clear();
-        return kLookAgain;
-      }
-      moves_.push_back({Move::Kind::kRemoved, name_, aside, &old});
-      return 0;
-    }
-    if (!Rename(name_, aside, old)) {
-      if (errno == EEXIST) continue;
-      return errno == ENOENT ? kLookAgain : errno;
-    }
-    // Whatever stood under the file's name moved: another file that took
-    // its place since the look goes back.
-    if (there.Take(folder_fd_, aside.c_str()) == 0 && !(there.file().id() == old.id())) {
-      const Move moved{Move::Kind::kRenamed, name_, aside, &there.file()};
-      if (!Undo(moved)) {
-        aside_ = aside;
-        NoteLeftAside(false);
-        return kNameTaken;
-      }
-      return kLookAgain;
-    }
-    moves_.push_back({Move::Kind::kRenamed, name_, aside, &old});
-    aside_ = aside;
-    return 0;
+    const std::string fresh = TemporaryNameIn(folder_fd_, name_);
+    const int error = make(fresh.c_str());
+    if (error == EEXIST) continue;
+    if (error == 0) *made = fresh;
+    return error;
   }
   return EEXIST;
 }
 
-// Once the old file went aside, the temporary takes the file's name, by a
-// link where the filesystem links the player's own files, else by a rename;
-// never over a file seen there (kNameTaken).
+// Where links are made: the old file takes a second name of its own
+// (aside_), and once both its names were looked at, the temporary is
+// renamed over the file's name, which so holds a whole file, old or new,
+// at every moment. A file that took the file's name before the link was
+// made is left where it is, and the names looked at again; one that took
+// it after gets it, the old file left aside (kNameTaken).
+int WholeFile::LinkOldAside() {
+  const KnownFile& old = old_.file();
+  const int linked = ToFreshName(
+      [&](const char* fresh) { return Link(name_.c_str(), fresh) ? 0 : errno; }, &aside_);
+  if (linked == ENOENT) return kLookAgain;
+  if (linked == EPERM || Unsupported(linked)) {
+    way_ = LinksRefusedForAll() ? Way::kRenames : Way::kRenameAside;
+    return kLookAgain;
+  }
+  if (linked) return linked;
+  moves_.push_back({Move::Kind::kLinked, name_, aside_, &old});
+  const int look = LookAt(folder_fd_, aside_.c_str(), old);
+  if (look == ENOENT || look == kAnotherFile) {
+    // The name held another file by the time it was linked: the link made
+    // goes, while it holds that file, and the names are looked at again.
+    moves_.pop_back();
+    NameHold there;
+    if (const int error = there.Take(folder_fd_, aside_.c_str()); error && error != ENOENT) {
+      return error;
+    }
+    if (there.held()) {
+      if (const int error = RemoveIfHolds(folder_fd_, aside_.c_str(), there.file())) return error;
+    }
+    aside_.clear();
+    return kLookAgain;
+  }
+  if (look) return look;
+  // (The file's name is looked at last, just before the rename: a file put
+  // there in the moment between would be replaced; no call of a filesystem
+  // that cannot exchange two names can tell.)
+  if (int error = Holds(temporary_, written_, kTemporaryReplaced)) return error;
+  if (int error = Holds(name_, old, kNameTaken)) return error;
+  if (renameat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str()) != 0) {
+    return errno == ENOENT ? kTemporaryReplaced : errno;
+  }
+  moves_.push_back({Move::Kind::kRenamedOver, temporary_, name_, &written_});
+  return Taken();
+}
+
+// Where the old file cannot take a second name (links refused for it, or
+// for every file): it is renamed to a fresh name of its own, aside_, only
+// while the file's name holds it. Whatever stood under the file's name
+// moved: another file that took its place since the look goes back, and
+// the names are looked at again.
+int WholeFile::MoveOldAside() {
+  const KnownFile& old = old_.file();
+  const int renamed = ToFreshName(
+      [&](const char* fresh) { return Rename(name_, fresh, old) ? 0 : errno; }, &aside_);
+  if (renamed == ENOENT) return kLookAgain;
+  if (renamed) return renamed;
+  const int look = LookAt(folder_fd_, aside_.c_str(), old);
+  if (look == kAnotherFile) {
+    NameHold there;
+    if (const int error = there.Take(folder_fd_, aside_.c_str()); error) {
+      return error == ENOENT ? kLookAgain : error;
+    }
+    const Move moved{Move::Kind::kRenamed, name_, aside_, &there.file()};
+    // One that cannot go back stays where the rename put it, and is said.
+    if (!Undo(moved)) return kNameTaken;
+    aside_.clear();
+    return kLookAgain;
+  }
+  if (look && look != ENOENT) return look;
+  moves_.push_back({Move::Kind::kRenamed, name_, aside_, &old});
+  return 0;
+}
+
+// Once the old file went aside by a rename, the temporary takes the file's
+// name, by a link where the filesystem links the player's own files, else
+// by a rename; never over a file seen there (kNameTaken).
 int WholeFile::TakeNameOfOld() {
-  if (!NameHolds(folder_fd_, temporary_.c_str(), written_)) return kTemporaryReplaced;
+  if (int error = Holds(temporary_, written_, kTemporaryReplaced)) return error;
   if (way_ == Way::kRenames) {
     if (!Rename(temporary_, name_, written_)) {
       return errno == EEXIST ? kNameTaken : errno == ENOENT ? kTemporaryReplaced : errno;
@@ -399,22 +444,29 @@ int WholeFile::TakeNameOfOld() {
     moves_.push_back({Move::Kind::kRenamed, temporary_, name_, &written_});
     return Taken();
   }
-  if (linkat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), 0) != 0) {
+  if (!Link(temporary_.c_str(), name_.c_str())) {
     return errno == EEXIST ? kNameTaken : errno == ENOENT ? kTemporaryReplaced : errno;
   }
   moves_.push_back({Move::Kind::kLinked, temporary_, name_, &written_});
   return Taken();
 }
 
+// A second name `to` for the file under `from`, both in the file's folder:
+// whether it was made (else errno).
+bool WholeFile::Link(const char* from, const char* to) const {
+  return linkat(folder_fd_, from, folder_fd_, to, 0) == 0;
+}
+
 // The name `from`, while it holds `file`, becomes `to`, which must be free:
 // whether it did (else errno: EEXIST for a name `to` that something holds,
-// ENOENT for a name `from` that no longer holds the file). Where the
-// filesystem cannot keep a name by itself (renameat2's RENAME_NOREPLACE),
-// `to` is looked at just before (a file put there in the moment between
-// would be replaced: no call of such a filesystem can tell).
+// ENOENT for a name `from` that no longer holds the file, or the error
+// number of a look that could not be made). Where the filesystem cannot
+// keep a name by itself (renameat2's RENAME_NOREPLACE), `to` is looked at
+// just before (a file put there in the moment between would be replaced: no
+// call of such a filesystem can tell).
 bool WholeFile::Rename(const std::string& from, const std::string& to, const KnownFile& file) {
-  if (!NameHolds(folder_fd_, from.c_str(), file)) {
-    errno = ENOENT;
+  if (const int look = Holds(from, file, ENOENT)) {
+    errno = look;
     return false;
   }
   if (no_replace_) {
@@ -424,10 +476,12 @@ bool WholeFile::Rename(const std::string& from, const std::string& to, const Kno
     if (!Unsupported(errno)) return false;
     no_replace_ = false;
   }
-  if (!NameFree(folder_fd_, to)) {
+  struct stat there;
+  if (fstatat(folder_fd_, to.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
     errno = EEXIST;
     return false;
   }
+  if (errno != ENOENT) return false;
   return renameat(folder_fd_, from.c_str(), folder_fd_, to.c_str()) == 0;
 }
 
@@ -436,89 +490,97 @@ bool WholeFile::Rename(const std::string& from, const std::string& to, const Kno
 // temporary, tried and removed at once), rather than refusing to link a
 // file of another user (fs.protected_hardlinks).
 bool WholeFile::LinksRefusedForAll() {
-  for (int tries = 0; tries < kAsideTries; ++tries) {
-    const std::string trial = TemporaryNameIn(folder_fd_, name_);
-    if (linkat(folder_fd_, temporary_.c_str(), folder_fd_, trial.c_str(), 0) == 0) {
-      RemoveIfHolds(folder_fd_, trial.c_str(), written_);
-      return false;
-    }
-    if (errno != EEXIST) return true;
-  }
-  return true;
+  std::string trial;
+  const int linked = ToFreshName(
+      [&](const char* fresh) { return Link(temporary_.c_str(), fresh) ? 0 : errno; }, &trial);
+  if (linked) return true;
+  RemoveIfHolds(folder_fd_, trial.c_str(), written_);
+  return false;
 }
 
-// Undoes `move`, only while its names hold the files they held just after
-// it: whether it is undone. A name that another file took meanwhile is left
-// as it is.
+// Undoes `move`, only while the names it touches hold the files it left
+// there (each looked at just before): whether it is undone. Nothing is
+// moved where a look cannot be made, or a name holds another file: an
+// exchange is given back only while the temporary's name holds the old
+// file itself, so another program's file found there is never moved, and
+// the new file never gives up the file's name without the old one taking
+// it back in the same call.
 bool WholeFile::Undo(const Move& move) {
   const char* from = move.from.c_str();
   const char* to = move.to.c_str();
   switch (move.kind) {
     case Move::Kind::kExchanged:
-      if (!NameHolds(folder_fd_, to, *move.first)) return false;
-      if (NameHolds(folder_fd_, from, *move.second)) {
-        if (renameat2(folder_fd_, from, folder_fd_, to, RENAME_EXCHANGE) != 0) return false;
-        if (NameHolds(folder_fd_, from, *move.first)) return true;
-        // Another file under the temporary's name: put under the file's
-        // name between the look and the exchange, which moved it, or under
-        // the temporary's just after; no process can tell which, so it is
-        // moved no more, and said.
-        if (!NameFree(folder_fd_, move.from)) {
-          left_aside_ = Shown(move.from);
-          left_old_ = false;
-        }
-        return false;
-      }
-      // What went aside is gone, or another file holds its name: the new
-      // file gives up the name at least.
-      RemoveIfHolds(folder_fd_, to, *move.first);
-      return NameFree(folder_fd_, from);
+      return Holds(move.to, *move.file, ENOENT) == 0 &&
+             Holds(move.from, old_.file(), ENOENT) == 0 &&
+             renameat2(folder_fd_, from, folder_fd_, to, RENAME_EXCHANGE) == 0;
     case Move::Kind::kRenamed:
-      // The temporary written simply goes; any other file moves back.
-      if (move.first == &written_) return RemoveIfHolds(folder_fd_, to, written_) == 0;
-      return Rename(move.to, move.from, *move.first);
-    case Move::Kind::kLinked:
-      return RemoveIfHolds(folder_fd_, to, *move.first) == 0;
-    case Move::Kind::kRemoved:
-      // The name comes back as a link of the file's other name, where it
-      // is free.
-      return NameHolds(folder_fd_, to, *move.first) &&
-             linkat(folder_fd_, to, folder_fd_, from, 0) == 0 &&
-             NameHolds(folder_fd_, from, *move.first);
+      // The temporary written, given a name that was free, simply goes;
+      // the old file moves back to its name, where that is free.
+      if (move.file == &written_) return RemoveIfHolds(folder_fd_, to, written_) == 0;
+      return Rename(move.to, move.from, *move.file);
+    case Move::Kind::kLinked: {
+      // The second name goes while the first still holds the file: the
+      // first may be gone already (given back over it, see kRenamedOver).
+      if (Holds(move.from, *move.file, ENOENT) != 0) return false;
+      const int look = LookAt(folder_fd_, to, *move.file);
+      return look == ENOENT || look == kAnotherFile ||
+             (look == 0 && RemoveIfHolds(folder_fd_, to, *move.file) == 0);
+    }
+    case Move::Kind::kRenamedOver:
+      // The old file, under its second name, is renamed back over the new.
+      return Holds(move.to, *move.file, ENOENT) == 0 && Holds(aside_, old_.file(), ENOENT) == 0 &&
+             renameat(folder_fd_, aside_.c_str(), folder_fd_, to) == 0;
   }
   return false;
 }
 
-// Notes the file under aside_ as left there: the old file, or another.
-void WholeFile::NoteLeftAside(bool old) {
-  left_aside_ = Shown(aside_);
-  left_old_ = old;
-}
-
-// Undoes the moves that took the names, the last first, up to the first
-// that cannot be undone; where the old file then has none of its names
-// back, it is said where it stays. (Discard, which follows, lets go what
-// was held.)
+// Undoes the moves that took the file's names, the last first, up to the
+// first that cannot be undone, then notes where each file stands that is
+// not where it stood. (Discard, which follows, lets go what was held.)
 void WholeFile::GiveNameBack() {
   while (!moves_.empty() && Undo(moves_.back())) moves_.pop_back();
-  if (old_.held() && !aside_.empty() && !NameHolds(folder_fd_, name_.c_str(), old_.file()) &&
-      NameHolds(folder_fd_, aside_.c_str(), old_.file())) {
-    NoteLeftAside(true);
+  if (LookAt(folder_fd_, name_.c_str(), written_) == 0) {
+    left_.push_back({Left::Which::kNew, Shown(name_)});
+  }
+  NoteAside();
+}
+
+// Notes where the old file stands, when not under the file's name, or
+// another program's file found under the name the old one went to.
+void WholeFile::NoteAside() {
+  if (aside_.empty() || !old_.held()) return;
+  if (LookAt(folder_fd_, aside_.c_str(), old_.file()) == 0) {
+    if (LookAt(folder_fd_, name_.c_str(), old_.file()) != 0) {
+      left_.push_back({Left::Which::kOld, Shown(aside_)});
+    }
+  } else if (LookAt(folder_fd_, aside_.c_str(), written_) == kAnotherFile) {
+    left_.push_back({Left::Which::kOther, Shown(aside_)});
   }
 }
 
 // Once every file of the set took its name, the file each replaced goes,
-// only while its name of its own still holds it. Another file found there
-// instead (put under the file's name after the look, which the exchange
-// then moved aside, or under the temporary's name once it held the old
-// file) stays, and is said: the old file was replaced during the run.
+// only while its name of its own still holds it, and so does the
+// temporary's name where it still holds the new file (the names taken by
+// links). Whatever stays is said: another file found where the old one
+// went (put under the file's name after the look, which the exchange then
+// moved aside, or under the temporary's name once it held the old file),
+// or a name that could not be removed (a folder made read-only meanwhile).
 void WholeFile::DropOld() {
-  if (!aside_.empty() && RemoveIfHolds(folder_fd_, aside_.c_str(), old_.file()) == ENOENT &&
-      !NameFree(folder_fd_, aside_) && !NameHolds(folder_fd_, aside_.c_str(), written_)) {
-    NoteLeftAside(false);
+  if (!aside_.empty() && old_.held()) {
+    const int error = RemoveIfHolds(folder_fd_, aside_.c_str(), old_.file());
+    if (error == ENOENT) {
+      if (LookAt(folder_fd_, aside_.c_str(), written_) == kAnotherFile) {
+        left_.push_back({Left::Which::kOther, Shown(aside_)});
+      }
+    } else if (error) {
+      left_.push_back({Left::Which::kOld, Shown(aside_), error});
+    }
   }
-  // The temporary's name goes too where it still holds the new file (the
-  // names taken by links), and all that was held is let go.
+  if (!temporary_.empty() && temporary_ != aside_) {
+    const int error = RemoveIfHolds(folder_fd_, temporary_.c_str(), written_);
+    if (error && error != ENOENT) left_.push_back({Left::Which::kNew, Shown(temporary_), error});
+  }
+  // All that was held is let go.
   Discard();
 }
 
@@ -538,7 +600,6 @@ void WholeFile::Discard() {
   written_ = {};
   moves_.clear();
   aside_.clear();
-  displaced_.Release();
   old_.Release();
   if (folder_fd_ >= 0) close(folder_fd_);
   folder_fd_ = -1;
@@ -549,7 +610,7 @@ int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed, 
   std::vector<WholeFile*> named;
   std::vector<FolderToLock> folders;
   for (WholeFile* file : files) {
-    file->left_aside_.clear();
+    file->left_.clear();
     if (file->temporary_.empty()) continue;
     named.push_back(file);
     folders.push_back({file->folder_fd_, file->folder_path_});

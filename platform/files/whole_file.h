@@ -30,16 +30,26 @@
 // every name back.
 //
 // A name is exchanged away, renamed over or removed only while it holds the
-// file it is meant to (the temporary written, the old file, the file an
-// exchange put under the temporary's name), looked at just before: a
-// temporary that something removed or replaced meanwhile takes no name,
-// and a file that something else put under a name is left under it. Each
-// move that takes the names (an exchange, a rename, a link, a removal) is
-// noted with the files its names then held, and a set that cannot be
-// written undoes them in reverse, each only while its names still hold
-// those files, up to the first that cannot be undone: the names are given
-// back as they stood when they were taken, or, where another program
-// changed them meanwhile, left as they stand (see left_aside).
+// file it is meant to (the temporary written, the old file), looked at just
+// before: a temporary that something removed or replaced meanwhile takes no
+// name, and a file that something else put under a name is left under it.
+// A look that cannot be made (no memory, an I/O error, no descriptor left:
+// those the end needs are kept from the start, see spare_descriptors.h)
+// knows nothing: nothing more is moved. No name stands empty at any moment
+// where the filesystem exchanges two names or makes links: the old file is
+// exchanged with the new; or, by links, it takes a second name of its own
+// first and the new file is renamed over its name. Only where neither can
+// be done (renames alone: a filesystem that links nothing, or links
+// refused for the old file, another user's) does the name stand empty
+// between the two renames that move the old file aside and the new one in.
+// Each move is noted with the file it moved, and a set that cannot be
+// written undoes each file's moves in reverse, up to the first of that
+// file's that cannot be undone, each only while its names hold the files it
+// left there: an exchange is given back only while the temporary's name
+// holds the old file itself, so another program's file found there is
+// never moved, and the new file never gives up the file's name but to the
+// old file in the same call. Where a file does not end where it stood, it
+// is said (see left).
 #pragma once
 
 #include <sys/types.h>
@@ -69,11 +79,12 @@ inline constexpr const char* kPathChangedWhy = "its path was changed during the 
 inline constexpr int kTemporaryReplaced = -4;
 inline constexpr const char* kTemporaryReplacedWhy =
     "its temporary file was removed or replaced during the run";
-// The error number of a file whose name, as the temporary took it, was
-// taken by another file: the name held another file once the temporary
-// was to hold it, or a file was put there after the old file left it. No
-// process can tell whether that file came to the temporary's name just
-// before or to the file's name just after, so neither name is touched.
+// The error number of a file whose name, as the temporary took it or once
+// it took it, was taken by another file: the name held another file once
+// the temporary was to hold it, or a file was put there after the old file
+// left it or after the new one took it. No process can tell whether that
+// file came to the temporary's name just before or to the file's name just
+// after, so neither name is touched.
 inline constexpr int kNameTaken = -5;
 inline constexpr const char* kNameTakenWhy =
     "another file took its name while it was being replaced";
@@ -118,8 +129,7 @@ class WholeFile {
   // Writes out what is buffered, gives a new file its mode (after the last
   // write, which would clear a set-user or set-group bit) and closes the
   // stream, the temporary still held: 0, or the error number of the first
-  // write that failed (EIO when the stream kept none), or of the hold
-  // (EMFILE), the temporary then removed as by Discard.
+  // write that failed (EIO when the stream kept none).
   int Finish();
   // After Finish, the temporary file takes the file's name: 0, or the error
   // number (the file then stays as it was, and the temporary is removed).
@@ -127,52 +137,67 @@ class WholeFile {
   // Removes the temporary file, if there is one, before it lets it go: the
   // file stays as it was.
   void Discard();
-  // Once the names were taken, or given back: the path (in the folder as
-  // the path given names it) of a file left under a name of the player's
-  // own, "" when none. In a set that could not be written, the old file,
-  // where another program took the file's name meanwhile or changed the
-  // names so that they could not all be given back; in one that was, a
-  // file that another program put in the old file's place during the run
-  // (under the file's name after it was looked at, which the exchange then
-  // moved aside, or under the old file's name of its own), left_old()
-  // false.
-  const std::string& left_aside() const { return left_aside_; }
-  bool left_old() const { return left_old_; }
+  // Once the names were taken, or given back: each file that stands where
+  // the run did not mean it to, and where (the path, in the folder as the
+  // path given names it). In a set that could not be written: the new file
+  // still under the file's name (an exchange or a rename that gives it back
+  // failed, or the old file is no longer there to take it back), the old
+  // file under a name of the player's own (another program took the file's
+  // name meanwhile, or a move that gives it back failed), and another
+  // program's file found under the name the old file went to (put at the
+  // file's name after it was looked at, which the exchange then moved
+  // aside, or under the temporary's name just after the exchange: no
+  // process can tell which, so it is moved no more). In one that was: the
+  // old file, or the new file's second name, that could not be removed
+  // (`error` says why: a folder made read-only meanwhile), and another
+  // program's file found where the old file went.
+  struct Left {
+    enum class Which { kNew, kOld, kOther } which;
+    std::string path;
+    int error = 0;
+  };
+  const std::vector<Left>& left() const { return left_; }
 
  private:
   friend int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed,
                             bool may_exchange, const std::function<int()>& in_step);
   // How the names can be taken on the file's filesystem: by exchanging
-  // them; by links; the old file moved aside by a rename and the new one
-  // linked (links refused for a file of another user, protected_hardlinks);
-  // or by renames alone (no links at all).
+  // them; by links (the old file given a second name, and the temporary
+  // renamed over the first); the old file moved aside by a rename and the
+  // new one linked (links refused for a file of another user,
+  // protected_hardlinks); or by renames alone (no links at all).
   enum class Way { kExchange, kLinks, kRenameAside, kRenames };
-  // A move made while the names were taken, and the files its names held
-  // just after it: kExchanged, `to` held *first and `from` *second;
-  // kRenamed and kLinked, `to` held *first (linked: `from` still did);
-  // kRemoved, the name `from` of *first, which `to` holds too.
+  // A move made while the names were taken, of the file `file` from the
+  // name `from` to the name `to`: kExchanged, the temporary's name and the
+  // file's exchanged (the old file then under `from`); kRenamed, `from`
+  // renamed to a free name `to`; kLinked, `to` made a second name of
+  // `from`; kRenamedOver, the temporary renamed over the file's name, the
+  // old file then under its second name, aside_.
   struct Move {
-    enum class Kind { kExchanged, kRenamed, kLinked, kRemoved } kind;
+    enum class Kind { kExchanged, kRenamed, kLinked, kRenamedOver } kind;
     std::string from, to;
-    const KnownFile* first;
-    const KnownFile* second = nullptr;
+    const KnownFile* file;
   };
   int OpenDescriptor(int fd);
   int FolderStillReached() const;
   int PathLeadsToIt() const;
   int HoldOld();
   int TakeName();
+  int Holds(const std::string& name, const KnownFile& file, int otherwise) const;
   int TakeFreeName();
   int ReplaceOld();
+  int ToFreshName(const std::function<int(const char* fresh)>& make, std::string* made);
+  int LinkOldAside();
   int MoveOldAside();
   int TakeNameOfOld();
   int Taken() const;
+  bool Link(const char* from, const char* to) const;
   bool Rename(const std::string& from, const std::string& to, const KnownFile& file);
   bool LinksRefusedForAll();
   bool Undo(const Move& move);
   void GiveNameBack();
+  void NoteAside();
   void DropOld();
-  void NoteLeftAside(bool old);
   std::string Shown(const std::string& name) const;
 
   // The path given, and the file it led to then.
@@ -185,21 +210,20 @@ class WholeFile {
   std::string folder_path_;
   std::string name_;
   std::string temporary_;
-  // The temporary written, known as held: by the stream until Finish, then
-  // by held_fd_ until the step that takes the names is over.
+  // The temporary written, known as held by held_fd_ from Open until the
+  // step that takes the names is over.
   KnownFile written_;
   int held_fd_ = -1;
   Way way_ = Way::kExchange;
   bool no_replace_ = true;  // renameat2 keeps a name something took
   // While the names are taken: the file that stood under the file's name
-  // when it was looked at; what an exchange put under the temporary's name;
-  // the name of its own the old file went to; the moves made.
+  // when it was looked at; the name of the player's own it went to (the
+  // temporary's, after an exchange); the moves made; and where files stand
+  // once it is over.
   NameHold old_;
-  NameHold displaced_;
   std::string aside_;
   std::vector<Move> moves_;
-  std::string left_aside_;
-  bool left_old_ = false;
+  std::vector<Left> left_;
   // The mode the temporary takes once written.
   mode_t mode_ = 0;
   std::FILE* file_ = nullptr;
@@ -212,7 +236,7 @@ class WholeFile {
 // meanwhile (see folder_locks.h), and so do the ending signals. Returns 0;
 // or the error number of the first that could not, pointed to by `*failed`
 // (when `failed` is not null), and then every name is given back as it
-// stood (see left_aside for where that could not be) and every temporary
+// stood (see left for where that could not be) and every temporary
 // is removed: kFolderStayedLocked for a file whose folder's lock another
 // program held for longer than the wait, or the error number of one whose
 // lock could not be taken at all (EMFILE: no descriptor left to take it
@@ -221,9 +245,11 @@ class WholeFile {
 // or removed, a file, another folder or a link to one in its place); for
 // one whose temporary's name no longer holds the temporary written,
 // kTemporaryReplaced; for one whose name another file took as it was
-// replaced, kNameTaken; for one whose path, once every name was taken,
-// leads elsewhere than to the new file (followed afresh, its links too),
-// kPathChanged. A file opened as a device, or not opened, has nothing to
+// replaced (whatever the moment: before the step's last look at it too),
+// kNameTaken; for one whose name holds the new file but whose path, once
+// every name was taken, leads elsewhere (followed afresh, a link on the way
+// pointed elsewhere), kPathChanged; the error number of a look that could
+// not be made. A file opened as a device, or not opened, has nothing to
 // take. With `may_exchange` false the names are taken the way kept for
 // filesystems that cannot exchange two names (by links). `in_step`, when
 // given, runs inside the same step once every name is taken (no ending

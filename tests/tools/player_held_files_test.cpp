@@ -91,6 +91,18 @@ StopAt TheTemporaryTakesTheName() {
   };
 }
 
+// The call that gives the log's temporary the log's name.
+StopAt TheLogsTemporaryTakesTheName() {
+  return [](const std::vector<Call>& calls) {
+    static const std::regex taking(
+        "^(renameat2?|linkat)\\([0-9]+, \"out\\.log\\.player-\\*\", [0-9]+, \"out\\.log\".* = 0$");
+    for (size_t i = 0; i < calls.size(); ++i) {
+      if (std::regex_match(calls[i].line, taking)) return i;
+    }
+    return calls.size();
+  };
+}
+
 // Every file below `dir` (see Tree), a picture as "(picture)" and an
 // operation log as "(log)", a mode other than 0644 after it, and the
 // random part of a temporary's name masked ("d/out.png.player-*"; see
@@ -144,7 +156,8 @@ struct Held {
   std::map<std::string, std::string> files;  // the case's folder afterwards
   // strace's options for both runs ("-e", "inject=renameat2:error=EINVAL";
   // a call that must be among those followed), and an error the call
-  // picked fails with instead of the stop (then nothing is changed).
+  // picked fails with instead of the stop (then nothing is changed; "EIO+":
+  // every later call of its name fails too).
   std::vector<std::string> strace = {};
   std::string fails_with = "";
 };
@@ -199,10 +212,14 @@ class PlayerHeld : public PlayerCommand {
 
     SetUpFolder(c);
     if (!c.fails_with.empty()) {
+      // ("EIO+": that call and every later one of its name fail.)
+      const bool later_too = c.fails_with.ends_with('+');
+      const std::string error = c.fails_with.substr(0, c.fails_with.size() - later_too);
       Traced failing = run;
-      failing.strace_options.insert(failing.strace_options.end(),
-                                    {"-e", "inject=" + calls[at].name + ":error=" + c.fails_with +
-                                               ":when=" + std::to_string(calls[at].occurrence)});
+      failing.strace_options.insert(
+          failing.strace_options.end(),
+          {"-e", "inject=" + calls[at].name + ":error=" + error +
+                     ":when=" + std::to_string(calls[at].occurrence) + (later_too ? "+" : "")});
       return HeldPlayer(failing).Ended();
     }
     HeldPlayer player(run, calls[at]);
@@ -449,14 +466,27 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        1,
        keys_changed,
        {{"fr", "folder"}, {"fr/0001.png", "theirs"}, {"k", "1 Enter 2 Enter\nEnter\n"}}},
+      {"a frame removed and a new file made at its name, no handle given: known by its birth "
+       "time",
+       "mkdir fr && printf '1 Enter 2 Enter\\n' > k",
+       {"almeno", "@k", "-", "--each", "fr"},
+       {},
+       "linkat,name_to_handle_at",
+       Nth("linkat", 3),
+       MadeAgain("fr/0001.png", "theirs") + " && printf 'Enter\\n' >> k",
+       0,
+       1,
+       keys_changed,
+       {{"fr", "folder"}, {"fr/0001.png", "theirs"}, {"k", "1 Enter 2 Enter\nEnter\n"}},
+       {"-e", "inject=name_to_handle_at:error=EOPNOTSUPP"}},
       {"where no two names can be exchanged, a file put at the picture's name once the old "
-       "picture went aside",
+       "picture took a second name",
        "mkdir d && printf oldpic > d/out.png",
        {"almeno", "1 Enter", "d/out.png"},
        {},
-       "unlinkat,renameat2",
-       First("\"out.png\", 0)"),
-       "printf theirs > d/out.png",
+       "linkat,renameat2",
+       First("linkat("),
+       "printf theirs > y && mv y d/out.png",
        0,
        1,
        "cannot write \"d/out.png\": another file took its name while it was being replaced; the "
@@ -475,7 +505,7 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        "cannot write \"d/out.png\": Too many open files",
        {{"d", "folder"}, {"d/out.png", "oldpic"}, {"d/out.log", "oldlog"}},
        {},
-       "EMFILE"},
+       "EMFILE+"},
       {"the picture's mode changed as the lock is taken",
        kOneFolder,
        kInOneFolder,
@@ -607,10 +637,12 @@ TEST_F(PlayerHeld, AnotherProgramsFileStaysWhereItPutIt) {
        theirs_at_picture + " && printf 'Enter\\n' >> k",
        0,
        1,
-       "the keys \"k\" changed during the run",
+       "the keys \"k\" changed during the run; the new picture stays as \"d/out.png\"; "
+       "another file stays as \"d/out.png.player-*\"",
        {{"d", "folder"},
-        {"d/out.png", "theirs"},
+        {"d/out.png", "(picture)"},
         {"d/out.log", "oldlog"},
+        {"d/out.png.player-*", "theirs"},
         {"k", "1 Enter\nEnter\n"}}},
       {"by links, a file put at the picture's name after the player looked at it",
        kOneFolder,
@@ -636,7 +668,8 @@ TEST_F(PlayerHeld, AnotherProgramsFileStaysWhereItPutIt) {
        name_taken,
        theirs_and_old_aside,
        no_exchange},
-      {"by links, a file renamed onto the temporary's name just before it is linked",
+      {"by links, a file renamed onto the temporary's name just before it is renamed over the "
+       "picture's",
        kOneFolder,
        kInOneFolder,
        {"d"},
@@ -646,22 +679,20 @@ TEST_F(PlayerHeld, AnotherProgramsFileStaysWhereItPutIt) {
        0,
        1,
        name_taken,
-       {{"d", "folder"},
-        {"d/out.png", "theirs"},
-        {"d/out.log", "oldlog"},
-        {"d/out.png.player-*", "oldpic"},
-        {"d/out.png.player-* (again)", "theirs"}},
+       theirs_and_old_aside,
        no_exchange},
-      {"by links, a file renamed onto the temporary's name once the new picture took it",
+      {"by links, a file renamed onto the old picture's second name once the new picture took "
+       "the picture's",
        kOneFolder,
        kInOneFolder,
        {"d"},
        trace_names,
        TheTemporaryTakesTheName(),
-       theirs_at_temporary,
+       "t=$(grep -l oldpic d/out.png.player-*) && printf theirs > y && mv y \"$t\"",
        0,
        0,
-       "",
+       "the old picture \"d/out.png\" was replaced during the run by another file, which stays "
+       "as \"d/out.png.player-*\"",
        {{"d", "folder"},
         {"d/out.png", "(picture)"},
         {"d/out.log", "(log)"},
@@ -715,6 +746,110 @@ TEST_F(PlayerHeld, AnotherProgramsFileStaysWhereItPutIt) {
   } else {
     std::printf("not root: links refused for another user's file not tried\n");
   }
+  for (const Held& c : cases) RunAndCheck(c);
+}
+
+// A fault at one call of the end, whatever it is, leaves each name holding
+// a whole file, and the line says where each file stands that is not where
+// it stood: a look that cannot be made knows nothing (nothing more is moved,
+// every name given back); another program's file put under the temporary's
+// name just after the exchange is never moved again, even by the exchange
+// that would give the names back; an exchange that gives the names back and
+// fails leaves the new picture under the name, and says so; a run that ends
+// well but cannot remove the old files says where each stays; and a file
+// put at the picture's name where no picture stood is never replaced.
+TEST_F(PlayerHeld, AFaultAtTheEndSaysWhereEachFileStands) {
+  if (!StraceRuns()) {
+    GTEST_SKIP() << "strace cannot run here";
+  }
+  const std::string with_keys = std::string(kOneFolder) + " && printf '1 Enter\\n' > k";
+  const std::vector<std::string> keys_args = {"almeno", "@k", "d/out.png", "--log", "d/out.log"};
+  const std::string trace_names =
+      "openat,statx,newfstatat,flock,renameat,renameat2,linkat,unlinkat";
+  const std::map<std::string, std::string> as_it_was = {
+      {"d", "folder"}, {"d/out.png", "oldpic"}, {"d/out.log", "oldlog"}};
+  const Held cases[] = {
+      {"the look at what the exchange moved aside cannot be made",
+       kOneFolder,
+       kInOneFolder,
+       {"d"},
+       trace_names,
+       FirstAfter(TheTemporaryTakesTheName(), "statx("),
+       "",
+       0,
+       1,
+       "cannot write \"d/out.png\": Input/output error",
+       as_it_was,
+       {},
+       "EIO"},
+      {"another file renamed onto the temporary's name just after the exchange, the run failing",
+       with_keys,
+       keys_args,
+       {"d"},
+       trace_names,
+       TheTemporaryTakesTheName(),
+       "t=$(grep -l oldpic d/out.png.player-*) && printf theirs > y && mv y \"$t\" && printf "
+       "'Enter\\n' >> k",
+       0,
+       1,
+       "the keys \"k\" changed during the run; the new picture stays as \"d/out.png\"; another "
+       "file stays as \"d/out.png.player-*\"",
+       {{"d", "folder"},
+        {"d/out.png", "(picture)"},
+        {"d/out.log", "oldlog"},
+        {"d/out.png.player-*", "theirs"},
+        {"k", "1 Enter\nEnter\n"}}},
+      {"the exchange that gives the picture's names back fails",
+       kOneFolder,
+       kInOneFolder,
+       {"d"},
+       trace_names,
+       FirstAfter(TheTemporaryTakesTheName(), "renameat2("),
+       "",
+       0,
+       1,
+       "cannot write the log \"d/out.log\": Input/output error; the new picture stays as "
+       "\"d/out.png\"; the old picture stays as \"d/out.png.player-*\"",
+       {{"d", "folder"},
+        {"d/out.png", "(picture)"},
+        {"d/out.log", "oldlog"},
+        {"d/out.png.player-*", "oldpic"}},
+       {},
+       "EIO+"},
+      {"the old files cannot be removed once the names are taken",
+       kOneFolder,
+       kInOneFolder,
+       {"d"},
+       trace_names,
+       FirstAfter(TheLogsTemporaryTakesTheName(), "unlinkat("),
+       "",
+       0,
+       0,
+       "the old picture \"d/out.png\" could not be removed (Permission denied): it stays as "
+       "\"d/out.png.player-*\"\nplayer: the old log \"d/out.log\" could not be removed "
+       "(Permission denied): it stays as \"d/out.log.player-*\"",
+       {{"d", "folder"},
+        {"d/out.png", "(picture)"},
+        {"d/out.log", "(log)"},
+        {"d/out.png.player-*", "oldpic"},
+        {"d/out.log.player-*", "oldlog"}},
+       {},
+       "EACCES+"},
+      {"a file put at the picture's name where none stood, the run failing",
+       "mkdir d && printf oldlog > d/out.log && printf '1 Enter\\n' > k",
+       keys_args,
+       {"d"},
+       trace_names,
+       JustBefore(TheTemporaryTakesTheName()),
+       "printf theirs > y && mv y d/out.png && printf 'Enter\\n' >> k",
+       0,
+       1,
+       "the keys \"k\" changed during the run",
+       {{"d", "folder"},
+        {"d/out.png", "theirs"},
+        {"d/out.log", "oldlog"},
+        {"k", "1 Enter\nEnter\n"}}},
+  };
   for (const Held& c : cases) RunAndCheck(c);
 }
 

@@ -99,17 +99,18 @@ class OneProcessor {
 };
 
 // The racer started in the background (see name_racer.cpp) in `mode`,
-// watching `folder`, with `source` to rename in the mode "picture"; its
-// own files (the one that says it watches, what it says on standard
-// error) in the folder `own`. Closing its standard input tells it to stop.
+// watching `folder`, with the words `more` after those (the file to rename
+// in the mode "picture"); its own files (the one that says it watches,
+// what it says on standard error) in the folder `own`. Closing its
+// standard input tells it to stop.
 class Racer {
  public:
   Racer(const std::string& mode, const std::string& folder, const std::string& own,
-        const std::string& source = "")
+        const std::vector<std::string>& more = {})
       : ready_(own + "/ready"), err_(own + "/err") {
     fs::remove(ready_);
     std::vector<std::string> args = {NAME_RACER_PATH, mode, folder, ready_};
-    if (!source.empty()) args.push_back(source);
+    args.insert(args.end(), more.begin(), more.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -179,6 +180,19 @@ class Racer {
   int status_ = 0;
 };
 
+// A way the player takes the names: by exchanging them, or by links where
+// the filesystem cannot exchange two names.
+struct Way {
+  const char* what;
+  std::string before;  // shell words before the player
+};
+
+std::vector<Way> Ways() {
+  return {{"the names exchanged", ""},
+          {"no two names exchanged: the names taken by links",
+           "REFUSED_EXCHANGE=1 LD_PRELOAD=" + ShellQuoted(PreloadFor(REFUSED_CALLS_PATH)) + " "}};
+}
+
 // The folder `folder` made afresh, with an old picture and an old log in
 // it.
 void FreshFolder(const std::string& folder) {
@@ -221,27 +235,19 @@ TEST_F(PlayerCommand, AFailedRunLeavesAFileMadeUnderItsTemporarysNameAlone) {
 // else. Either the run's files had taken their names by then, and it ends
 // well (the other file replaced the new picture, the old one is gone); or
 // it fails, the log as it was and the old picture left beside the other
-// file under the name its line gives.
+// file under the name its line gives, in one line whatever the moment
+// (before or after the step's last look at the name).
 TEST_F(PlayerCommand, AFileRenamedOntoThePictureAsTheNewOneTakesItsNameStaysThere) {
   const std::string folder = dir_ + "/d", own = dir_ + "/r";
   fs::create_directory(own);
   const OneProcessor together;
-  struct Way {
-    const char* what;
-    std::string before;  // shell words before the player
-  };
-  const Way ways[] = {
-      {"the names exchanged", ""},
-      {"no two names exchanged: the names taken by links",
-       "REFUSED_EXCHANGE=1 LD_PRELOAD=" + ShellQuoted(PreloadFor(REFUSED_CALLS_PATH)) + " "},
-  };
-  for (const Way& way : ways) {
+  for (const Way& way : Ways()) {
     SCOPED_TRACE(way.what);
     for (int run = 1; run <= kRuns; ++run) {
       SCOPED_TRACE("run " + std::to_string(run));
       FreshFolder(folder);
       std::ofstream(own + "/x") << "NOTMINE";
-      Racer racer("picture", folder, own, own + "/x");
+      Racer racer("picture", folder, own, {own + "/x"});
       ASSERT_TRUE(racer.Watching());
       const Outcome run_of = Player({"almeno", "1 Enter", "d/out.png", "--log", "d/out.log"},
                                     "/dev/null", "cd " + ShellQuoted(dir_) + " && " + way.before);
@@ -265,6 +271,55 @@ TEST_F(PlayerCommand, AFileRenamedOntoThePictureAsTheNewOneTakesItsNameStaysTher
                               {"out.png.player-*", "OLDPIC"},
                               {"out.log", "OLDLOG"}}};
       EXPECT_TRUE(ending == ended_well || ending == failed) << ::testing::PrintToString(ending);
+    }
+  }
+}
+
+// SIGKILL, which no program can catch, sent by another program the moment
+// the player makes, moves or removes a name in the folder, at each such
+// moment of the end in turn, whether the names are exchanged or taken by
+// links: the picture's and the log's names each hold a whole file, old or
+// new, at every moment, and nothing else is left but the player's
+// temporaries (whose names say whose they are).
+TEST_F(PlayerCommand, SigkillAtAnyMomentOfTheEndLeavesEachNameAWholeFile) {
+  const std::string folder = dir_ + "/d", own = dir_ + "/r";
+  fs::create_directory(own);
+  const OneProcessor together;
+  // The moments: the n-th name made, moved there or removed (the first two
+  // made are the temporaries, at the start).
+  const std::pair<const char*, int> moments[] = {{"moved", 1},  {"moved", 2},  {"moved", 3},
+                                                 {"moved", 4},  {"delete", 1}, {"delete", 2},
+                                                 {"create", 3}, {"create", 4}};
+  // (The player's own number, written by the shell that becomes it.)
+  const std::string pid = own + "/pid";
+  const std::string as_itself = "sh -c 'echo $$ > " + ShellQuoted(pid) + " && exec \"$0\" \"$@\"' ";
+  for (const Way& way : Ways()) {
+    SCOPED_TRACE(way.what);
+    for (const auto& [event, nth] : moments) {
+      SCOPED_TRACE(std::string(event) + " " + std::to_string(nth));
+      for (int run = 1; run <= kRuns / 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        FreshFolder(folder);
+        fs::remove(pid);
+        Racer racer("kill", folder, own, {pid, event, std::to_string(nth)});
+        ASSERT_TRUE(racer.Watching());
+        Player({"almeno", "1 Enter", "d/out.png", "--log", "d/out.log"}, "/dev/null",
+               "cd " + ShellQuoted(dir_) + " && " + way.before + as_itself);
+        racer.Acted();
+        for (const auto& [name, bytes] : Files(folder)) {
+          if (name == "out.png") {
+            EXPECT_TRUE(bytes == "OLDPIC" || bytes == "(picture)") << name << ": " << bytes;
+          } else if (name == "out.log") {
+            EXPECT_TRUE(bytes == "OLDLOG" || bytes == "(log)") << name << ": " << bytes;
+          } else {
+            EXPECT_TRUE(name.rfind("out.png.player-*", 0) == 0 ||
+                        name.rfind("out.log.player-*", 0) == 0)
+                << name;
+          }
+        }
+        EXPECT_TRUE(Exists(folder + "/out.png")) << "the picture's name stands empty";
+        EXPECT_TRUE(Exists(folder + "/out.log")) << "the log's name stands empty";
+      }
     }
   }
 }

@@ -245,9 +245,10 @@ TEST_F(WholeFileTest, ANameAnotherProgramTookInTheStepIsLeftToIt) {
       return EIO;
     });
     EXPECT_EQ(status, EIO);
-    // The old file stays where the file says.
-    ASSERT_TRUE(file.left_old());
-    EXPECT_EQ(ReadFile(file.left_aside()), "old one");
+    // The old file stays where the file says, and only it is said.
+    ASSERT_EQ(file.left().size(), 1u);
+    EXPECT_EQ(file.left()[0].which, WholeFile::Left::Which::kOld);
+    EXPECT_EQ(ReadFile(file.left()[0].path), "old one");
     file.Discard();
     std::multiset<std::string> contents;
     for (const std::string& name : Listing(dir_)) contents.insert(ReadFile(dir_ + "/" + name));
@@ -256,9 +257,11 @@ TEST_F(WholeFileTest, ANameAnotherProgramTookInTheStepIsLeftToIt) {
   }
 }
 
-// A temporary that cannot be held once written (no descriptor left) goes
-// while the stream still holds it, and the file stays as it was.
-TEST_F(WholeFileTest, ATemporaryThatCannotBeHeldGoesBeforeItIsClosed) {
+// The descriptors the end needs are kept from the moment the file is
+// opened: with every descriptor below a limit lowered since then taken, the
+// temporary still takes its name, the old file held and the folder locked
+// on the way.
+TEST_F(WholeFileTest, ALimitLoweredAfterOpenStillLetsTheNameBeTaken) {
   const std::string path = dir_ + "/out.txt";
   std::ofstream(path) << "old";
   WholeFile file;
@@ -274,10 +277,12 @@ TEST_F(WholeFileTest, ATemporaryThatCannotBeHeldGoesBeforeItIsClosed) {
   std::vector<int> taken = {highest};
   for (int fd; (fd = dup(0)) >= 0;) taken.push_back(fd);
   const int finished = file.Finish();
+  const int committed = finished ? -1 : file.Commit();
   for (int fd : taken) close(fd);
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
-  EXPECT_EQ(finished, EMFILE);
-  EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(committed, 0);
+  EXPECT_EQ(ReadFile(path), "new");
   EXPECT_EQ(Listing(dir_), std::set<std::string>{"out.txt"});
 }
 

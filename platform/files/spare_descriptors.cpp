@@ -1,0 +1,39 @@
+#include "spare_descriptors.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+namespace {
+
+std::vector<int>& Spares() {
+  static std::vector<int> spares;
+  return spares;
+}
+
+}  // namespace
+
+void KeepSpareDescriptors(int count) {
+  std::vector<int>& spares = Spares();
+  for (int i = 0; i < count; ++i) {
+    const int fd = open("/", O_PATH | O_CLOEXEC);
+    if (fd < 0) return;
+    spares.push_back(fd);
+  }
+  // The lowest numbers are given up first: the likeliest to stay below a
+  // lowered limit.
+  std::sort(spares.begin(), spares.end(), std::greater<int>());
+}
+
+int OpenWithSpare(int folder_fd, const char* name, int flags) {
+  std::vector<int>& spares = Spares();
+  for (;;) {
+    const int fd = openat(folder_fd, name, flags);
+    if (fd >= 0 || (errno != EMFILE && errno != ENFILE) || spares.empty()) return fd;
+    close(spares.back());
+    spares.pop_back();
+  }
+}
