@@ -57,7 +57,8 @@ while [ ${#todo[@]} -gt 0 ]; do
     plain=${plain%%+*}
     case $plain in
       "(anonymous namespace)::"* | "CurrentLine()" | "RemoveScratchFiles()" | "MemoryExhausted()" | \
-      "NameHolds(int, char const*, KnownFile const&)" | "RemoveIfHolds(int, char const*, KnownFile const&)")
+      "NameHolds(int, char const*, KnownFile const&)" | "RemoveIfHolds(int, char const*, KnownFile const&)" | \
+      "LookAt(int, char const*, KnownFile const&)")
         todo+=("$plain") ;;
       *)
         if [[ $allowed != *" $plain "* ]] && ! [[ $plain =~ $checker ]]; then
