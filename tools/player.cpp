@@ -377,7 +377,7 @@ int Play(int argc, char** argv) {
       }
     } else if (!error_taken) {
       // Another program's file found where the old file was to be removed
-      // from stays there, and is said.
+      // from stays there, and is said on standard error, unless error_taken (above) holds.
       for (WholeFile* file : {&picture, &log.file()}) {
         if (file->left_aside().empty()) continue;
         Say("the old %s was replaced during the run by another file, which stays as %s",
