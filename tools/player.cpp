@@ -415,7 +415,8 @@ int Play(int argc, char** argv) {
     } else if (!error_taken) {
       // A file that stays beside the new ones (another program's file found
       // where the old one went, an old file that could not be removed) is
-      // said; the run ended well, its files under the names.
+      // said on standard error, unless error_taken (above) holds; the run
+      // ended well, its files under the names.
       SayLeftBeside(picture, "picture", out);
       if (log_path) SayLeftBeside(log.file(), "log", *log_path);
     }

@@ -18,6 +18,8 @@
 #include <functional>
 #include <string>
 
+#include "spin_in_children.h"
+
 namespace {
 
 // The patience of a wait that must give up.
@@ -34,19 +36,6 @@ constexpr double kGoesOnSpinSeconds = 1.5 * kGoesOnPatience;
 // Processor time a spinner the wait must not count uses: twice as long, so
 // that a wait that counts it wrongly sees it end instead of giving up.
 constexpr double kUncountedSpinSeconds = 2 * kSpinSeconds;
-
-double Seconds(clockid_t clock) {
-  timespec t;
-  clock_gettime(clock, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-// Keeps a core busy until this process has used `seconds` of processor time
-// in all.
-void SpinUntil(double seconds) {
-  while (Seconds(CLOCK_PROCESS_CPUTIME_ID) < seconds) {
-  }
-}
 
 // `times` times: sleeps `rest` seconds, then works `work` seconds of
 // processor time. It lasts at least times * rest seconds however busy the
@@ -91,8 +80,9 @@ void SpinDeepThenEndOneByOne(int depth, double work, double rest) {
 
 TEST(BoundedWait, GoesOnWhileTheTestsProcessesWork) {
   // The threshold: a fixture that works a few tenths of a percent of a core
-  // (more than an idle program, many clock ticks over a patience long enough)
-  // must make the wait give up.
+  // (more than an idle program takes: 0.03 to 0.05 % at its menu on a machine
+  // with no other work, 0.16 to 0.21 % at a load of 22 to 36; many clock
+  // ticks over a patience long enough) must make the wait give up.
   constexpr double kLongPatience = 20;
   // Processes that end one by one, every half patience: each one's ending
   // costs some milliseconds in the checked build, and a clock tick or two
@@ -113,23 +103,17 @@ TEST(BoundedWait, GoesOnWhileTheTestsProcessesWork) {
       {"spins itself", [] { SpinUntil(kGoesOnSpinSeconds); }, true, kGoesOnPatience},
       {"spins in a child it waits for", [] { StartAndWait([] { SpinUntil(kGoesOnSpinSeconds); }); },
        true, kGoesOnPatience},
-      // Each child ends long before the next look at the processes: its work
-      // is seen only through the parent's count of its waited-for children.
-      // They come about once a second, so that the parent's own work of
-      // starting each (some milliseconds in the checked build) stays far
-      // below the threshold too. The patience sees several.
-      {"spins in children that live 60 ms each, one every 1.3 s",
-       [] {
-         for (int i = 0; i * 1.3 < 1.5 * kGoesOnPatience; ++i) {
-           usleep(1300000);
-           StartAndWait([] { SpinUntil(0.06); });
-         }
-       },
-       true, kGoesOnPatience},
+      // The wait goes on only through the children's time, counted in the
+      // parent once each ends: 8 ms each, eight a second, come to 6.4 % of
+      // a core (still over the threshold where a busy machine gives them a
+      // fifth of that) however the looks fall, and a look sees nothing of a
+      // child at work, nor much of the parent's.
+      {"spins in children that work 8 ms each (less than a clock tick), eight a second",
+       [] { SpinInChildren(1.5 * kGoesOnPatience, 0.125, 0.008); }, true, kGoesOnPatience},
       {"wakes twice a second to work 25 ms (about 5 % of a core)",
        [] { RestAndWork(int(1.5 * kGoesOnPatience / 0.5), 0.5, 0.025); }, true, kGoesOnPatience},
-      {"wakes twice a second to work 2 ms (about 0.4 % of a core, ten times an idle program's "
-       "blink)",
+      {"wakes twice a second to work 2 ms (about 0.4 % of a core: twice what an idle program "
+       "takes at a load of 22 to 36, ten times at no other load)",
        [] { RestAndWork(int(kOutlasts * kLongPatience / 0.5), 0.5, 0.002); }, false, kLongPatience},
       {"sleeps", [] { usleep(useconds_t(kOutlasts * kShortPatience * 1e6)); }, false},
       // The work is done at the start; a wait that counted it again each

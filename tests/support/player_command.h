@@ -101,6 +101,16 @@ inline std::string LongScript(const std::string& dir, int count) {
   return path;
 }
 
+// A key script of `count` times "9 Enter" at the main menu (an item it does
+// not have, and the menu drawn again): some 100 lines of the log and two
+// frames each time. Written in `dir`, its path.
+inline std::string MenuScript(const std::string& dir, int count) {
+  const std::string path = dir + "/menu-" + std::to_string(count) + ".keys";
+  std::ofstream out(path);
+  for (int i = 0; i < count; ++i) out << "9 Enter\n";
+  return path;
+}
+
 // In a child process about to become another program: as a terminal starts
 // it, every signal at its usual action and none held, no core file (SIGQUIT
 // would write one), standard output to the file `out` and standard error to
@@ -166,25 +176,6 @@ inline std::vector<std::string> TemporariesOf(const std::string& file) {
   return names;
 }
 
-// Waits until the run of the started player `child` is under way: the
-// temporary files of all `files` are there. False when the player ended
-// first (it is then waited for), or when they never came (it is then
-// killed).
-inline bool UnderWay(pid_t child, const std::vector<std::string>& files) {
-  bool ended = false;
-  const bool seen = WaitUntil("the player's temporary files", [&] {
-    bool all = true;
-    for (const std::string& file : files) all = all && !TemporariesOf(file).empty();
-    ended = !all && waitpid(child, nullptr, WNOHANG) == child;
-    return all || ended;
-  });
-  if (!seen) {
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-  }
-  return seen && !ended;
-}
-
 // LD_PRELOAD for the player so that `library` takes calls from it. In the
 // checked build the address checker's run-time library must come first in
 // that list (the player refuses to start otherwise): the one this test runs
@@ -201,3 +192,94 @@ inline std::string PreloadFor(const std::string& library) {
       &checker);
   return checker.empty() ? library : checker + ":" + library;
 }
+
+// The player on `args` started as StartPlayer starts it, with `library`
+// (the tests' preloaded library of refused calls) holding it at its
+// `write`-th call of fwrite: the `write`-th line of its log, in a run that
+// writes a log and no frame (a frame's picture is written by fwrite too).
+// Held there, the run is under way (its temporary files made) and running,
+// blocked on a pipe, so that it takes a signal as it would anywhere in its
+// run; and it cannot end before the test lets it go, however slow the test
+// is, so that no wait of the test needs the player to be slower.
+class HeldAtAWrite {
+ public:
+  HeldAtAWrite(const std::vector<std::string>& args, long write, const std::string& library,
+               const std::string& err, const std::string& out = "/dev/null") {
+    int go[2], held[2];
+    if (pipe2(go, O_CLOEXEC) != 0) return;
+    if (pipe2(held, O_CLOEXEC) != 0) {
+      close(go[0]);
+      close(go[1]);
+      return;
+    }
+    const std::string preload = PreloadFor(library);
+    write_ = write;
+    const std::string hold =
+        std::to_string(write) + ":" + std::to_string(go[0]) + ":" + std::to_string(held[1]);
+    std::fflush(nullptr);  // nothing buffered is written twice
+    child_ = fork();
+    if (child_ == 0) {
+      AsATerminalStartsIt(out, err);
+      // The player's ends of the pipes stay open in it; the test's go.
+      fcntl(go[0], F_SETFD, 0);
+      fcntl(held[1], F_SETFD, 0);
+      setenv("LD_PRELOAD", preload.c_str(), 1);
+      setenv("HELD_AT_WRITE", hold.c_str(), 1);
+      ExecPlayer(args);
+    }
+    close(go[0]);
+    close(held[1]);
+    go_ = go[1];
+    held_ = held[0];
+    fcntl(held_, F_SETFL, O_NONBLOCK);
+  }
+  // Kills a player the test did not wait for.
+  ~HeldAtAWrite() {
+    LetGo();
+    if (held_ >= 0) close(held_);
+    if (child_ > 0 && status_ == kRunning) {
+      kill(child_, SIGKILL);
+      waitpid(child_, nullptr, 0);
+    }
+  }
+  HeldAtAWrite(const HeldAtAWrite&) = delete;
+  HeldAtAWrite& operator=(const HeldAtAWrite&) = delete;
+
+  pid_t pid() const { return child_; }
+  // Waits until the player is held: true. False when it ended first (it is
+  // then waited for, and Ended() says how), or when it never got there (it
+  // is then killed).
+  bool WaitHeld() {
+    if (child_ <= 0) return false;
+    bool ended = false;
+    const bool seen =
+        WaitUntil("the player to be held at its write " + std::to_string(write_), [&] {
+          char byte = 0;
+          const ssize_t n = read(held_, &byte, 1);
+          // Its end of the pipe closed: it ended.
+          ended = n == 0;
+          return n == 1 || ended;
+        });
+    if (!seen) kill(child_, SIGKILL);
+    if (!seen || ended) Ended();
+    return seen && !ended;
+  }
+  // Lets the held player go on.
+  void LetGo() {
+    if (go_ >= 0) close(go_);
+    go_ = -1;
+  }
+  // Waits for the player to end (WaitFor): its wait status, -1 when the
+  // wait gave up on it.
+  int Ended() {
+    if (status_ == kRunning && child_ > 0) status_ = WaitFor(child_);
+    return status_;
+  }
+
+ private:
+  static constexpr int kRunning = -2;
+  pid_t child_ = -1;
+  long write_ = 0;
+  int go_ = -1, held_ = -1;
+  int status_ = kRunning;
+};

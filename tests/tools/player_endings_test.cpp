@@ -24,8 +24,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The line of the log the tests below hold a run of MenuScript(dir_, 100)
+// at: half-way through its 10,000 lines.
+constexpr long kHeldAtLine = 5000;
+
 // Every signal whose usual action ends a program, sent 100 at a time (one
-// kind, or several in turn) to a player under way: the first removes the
+// kind, or several in turn) to a player under way (held at a line of its
+// log, running, until it ends: see HeldAtAWrite): the first removes the
 // temporary files before any ends the player, the files that were there keep
 // their bytes, and the player ends as the first signal delivered ends it,
 // printing nothing. Signals sent while the player is stopped reach it
@@ -34,7 +39,7 @@ namespace {
 // and ends with status 3 instead. SIGKILL cannot be caught: it leaves the
 // two temporaries, named for the player and its process number.
 TEST_F(PlayerCommand, EveryEndingSignalLeavesNothingHoweverManyCome) {
-  const std::string keys = "@" + LongScript(dir_, 400000);
+  const std::string keys = "@" + MenuScript(dir_, 100);
   const std::string files = dir_ + "/files", err = dir_ + "/err";
   const std::string png = files + "/out.png", log = files + "/out.log";
   struct Case {
@@ -76,8 +81,13 @@ TEST_F(PlayerCommand, EveryEndingSignalLeavesNothingHoweverManyCome) {
       std::ofstream(log) << "an old log\n";
     }
     const std::map<std::string, std::string> before = Contents(files);
-    const pid_t child = StartPlayer({"almeno", keys, png, "--log", log}, err);
-    ASSERT_TRUE(UnderWay(child, {png, log})) << "the run ended before it was under way";
+    HeldAtAWrite player({"almeno", keys, png, "--log", log}, kHeldAtLine, REFUSED_CALLS_PATH, err);
+    ASSERT_TRUE(player.WaitHeld())
+        << "the run ended before it was held: " << Describe(player.Ended()) << ": "
+        << ReadFile(err);
+    const pid_t child = player.pid();
+    ASSERT_EQ(TemporariesOf(png).size(), 1u);
+    ASSERT_EQ(TemporariesOf(log).size(), 1u);
     const std::vector<std::string> temporaries = {TemporariesOf(png).front(),
                                                   TemporariesOf(log).front()};
     if (c.stopped) {
@@ -88,7 +98,7 @@ TEST_F(PlayerCommand, EveryEndingSignalLeavesNothingHoweverManyCome) {
     }
     for (int i = 0; i < 100; ++i) kill(child, c.signals[i % c.signals.size()]);
     if (c.stopped) kill(child, SIGCONT);
-    const int status = WaitFor(child);
+    const int status = player.Ended();
     std::map<std::string, std::string> after = Contents(files);
     const std::string said = ReadFile(err);
     if (c.signals.front() == SIGSEGV) {
@@ -310,10 +320,10 @@ std::map<std::string, std::string> FolderContents(const std::string& dir) {
 // fails in one line with status 1, says nothing of how the run ended, and
 // leaves every file as it was, in the folder moved and in the one that took
 // its name alike: the picture that had already taken its name gives it
-// back. The run is held (stopped) once under way while the folder is
-// changed.
+// back. The run is held at a line of its log (HeldAtAWrite) while the
+// folder is changed.
 TEST_F(PlayerCommand, AFolderChangedDuringTheRunLeavesBothFilesAsTheyWere) {
-  const std::string keys = "@" + LongScript(dir_, 200000);
+  const std::string keys = "@" + MenuScript(dir_, 100);
   const std::string pictures = dir_ + "/pictures", logs = dir_ + "/logs";
   const std::string png = pictures + "/out.png", log = logs + "/out.log";
   const std::string moved = dir_ + "/moved", other = dir_ + "/other";
@@ -364,17 +374,18 @@ TEST_F(PlayerCommand, AFolderChangedDuringTheRunLeavesBothFilesAsTheyWere) {
     std::ofstream(png) << "an old picture";
     std::ofstream(log) << "an old log\n";
     std::ofstream(other + "/out.png") << "another folder's picture";
-    const pid_t child =
-        StartPlayer({"almeno", keys, png, "--log", log}, dir_ + "/err", dir_ + "/out");
-    ASSERT_TRUE(UnderWay(child, {png, log}));
-    kill(child, SIGSTOP);
+    HeldAtAWrite player({"almeno", keys, png, "--log", log}, kHeldAtLine, REFUSED_CALLS_PATH,
+                        dir_ + "/err", dir_ + "/out");
+    ASSERT_TRUE(player.WaitHeld())
+        << "the run ended before it was held: " << Describe(player.Ended()) << ": "
+        << ReadFile(dir_ + "/err");
     c.change();
     std::map<std::string, std::string> pictures_then = FolderContents(pictures),
                                        logs_then = FolderContents(logs),
                                        moved_then = FolderContents(moved),
                                        other_then = FolderContents(other);
-    kill(child, SIGCONT);
-    const int status = WaitFor(child);
+    player.LetGo();
+    const int status = player.Ended();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Describe(status);
     EXPECT_EQ(ReadFile(dir_ + "/err"), c.says);
     // Nothing of how the run ended: the files took no name.

@@ -62,14 +62,6 @@ bool FrameWritten(pid_t child, const std::vector<std::string>& dirs, unsigned lo
   return written;
 }
 
-// Stops the started player `child` and waits until it stands still: false
-// when it had ended.
-bool Stop(pid_t child) {
-  kill(child, SIGSTOP);
-  int status = 0;
-  return waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status);
-}
-
 // What the name `path` holds, as a test compares it: where a link leads, a
 // FIFO as such (reading one would wait for a writer), else the bytes.
 std::string WhatIs(const std::string& path) {
@@ -79,14 +71,16 @@ std::string WhatIs(const std::string& path) {
   return ReadFile(path);
 }
 
-// A frame's name that something takes while the run is stopped after its
-// fifth frame (a link to a file outside the folder, a user's own file, a
-// FIFO) is left as it is: the run fails in one line when it comes to that
+// A frame's name that something takes while the run is held after its
+// fifth frame (at its 5,000th write: see HeldAtAWrite), five frames ahead
+// (a link to a file outside the folder, a user's own file, a FIFO) is left
+// as it is: the run fails in one line when it comes to that
 // frame, says nothing of how it ended, and removes the frames it wrote and
 // no other file; the file the link leads to, the picture and the log keep
 // their bytes.
 TEST_F(PlayerCommand, AFrameNameTakenDuringTheRunIsLeftAsItIs) {
-  const std::string keys = "@" + LongScript(dir_, 1000);
+  // Two frames and some 100 lines of the log each time: some 200 frames.
+  const std::string keys = "@" + MenuScript(dir_, 100);
   const std::string w = dir_ + "/w", fr = w + "/fr", victim = w + "/victim.txt";
   const std::string png = w + "/out.png", log = w + "/out.log";
   struct Case {
@@ -110,14 +104,16 @@ TEST_F(PlayerCommand, AFrameNameTakenDuringTheRunIsLeftAsItIs) {
     std::ofstream(victim) << "the victim\n";
     std::ofstream(png) << "an old picture";
     std::ofstream(log) << "an old log\n";
-    const pid_t child = StartPlayer({"almeno", keys, png, "--log", log, "--each", fr},
-                                    dir_ + "/err", dir_ + "/out");
-    ASSERT_TRUE(FrameWritten(child, {fr}, 5)) << "the run ended before its fifth frame";
-    ASSERT_TRUE(Stop(child));
+    HeldAtAWrite player({"almeno", keys, png, "--log", log, "--each", fr}, 5000, REFUSED_CALLS_PATH,
+                        dir_ + "/err", dir_ + "/out");
+    ASSERT_TRUE(player.WaitHeld())
+        << "the run ended before it was held: " << Describe(player.Ended()) << ": "
+        << ReadFile(dir_ + "/err");
+    ASSERT_GE(LastFrame(fr), 5u) << "held before its fifth frame";
     const std::string taken = FrameName(LastFrame(fr) + 5);
     c.take(fr + "/" + taken);
-    kill(child, SIGCONT);
-    const int status = WaitFor(child);
+    player.LetGo();
+    const int status = player.Ended();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Describe(status);
     EXPECT_EQ(ReadFile(dir_ + "/err"),
               "player: cannot write \"" + fr + "/" + taken + "\": File exists\n");

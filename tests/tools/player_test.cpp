@@ -324,10 +324,11 @@ TEST_F(PlayerCommand, OneFileGivenTwiceIsRefused) {
 // A signal that ends the player during a run removes what the run made (its
 // temporary files and its frames), leaves the files that were there as they
 // were, and ends it as the signal does; so does a crash, with the crash's
-// status.
+// status. The run is held half-way (at its 5,000th write: a line of its log,
+// or part of a frame's picture; see HeldAtAWrite) while the signal comes.
 TEST_F(PlayerCommand, ASignalOrACrashDuringARunLeavesTheFilesAsTheyWere) {
-  // Arrow keys at the main menu, each logged: a run of some seconds.
-  const std::string keys = LongScript(dir_, 1000000);
+  // The menu drawn again and again: some 10,000 lines of the log.
+  const std::string keys = MenuScript(dir_, 100);
   const std::string png = dir_ + "/out.png", log = dir_ + "/out.log";
   const std::string frames = dir_ + "/frames";
   std::filesystem::create_directory(frames);
@@ -348,22 +349,18 @@ TEST_F(PlayerCommand, ASignalOrACrashDuringARunLeavesTheFilesAsTheyWere) {
     const std::map<std::string, std::string> before = Contents(dir_);
     std::vector<std::string> args = {"almeno", "@" + keys, png, "--log", log};
     if (c.each) args.insert(args.end(), {"--each", frames});
-    const pid_t child = StartPlayer(args, dir_ + "/stderr");
-    ASSERT_TRUE(UnderWay(child, {png, log}))
-        << "the run ended before its temporary files were seen";
+    HeldAtAWrite player(args, 5000, REFUSED_CALLS_PATH, dir_ + "/stderr");
+    ASSERT_TRUE(player.WaitHeld())
+        << "the run ended before it was held: " << Describe(player.Ended()) << ": "
+        << ReadFile(dir_ + "/stderr");
+    ASSERT_EQ(TemporariesOf(png).size(), 1u);
+    ASSERT_EQ(TemporariesOf(log).size(), 1u);
     // With frames, the run is under way once its second frame is there too.
     if (c.each) {
-      bool ended = false;
-      ASSERT_TRUE(WaitUntil("the run's second frame",
-                            [&] {
-                              ended = waitpid(child, nullptr, WNOHANG) == child;
-                              return ended || Listing(frames).count("0002.png");
-                            }) &&
-                  !ended)
-          << "the run ended before its frames, or they never came";
+      ASSERT_EQ(Listing(frames).count("0002.png"), 1u) << "held before its second frame";
     }
-    kill(child, c.signal);
-    const int status = WaitFor(child);
+    kill(player.pid(), c.signal);
+    const int status = player.Ended();
     if (c.signal == SIGSEGV) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
       // The last-chance message, one line.

@@ -8,8 +8,15 @@
 # limit. What one look at the processes counts (tree_look) is checked on
 # small tables of two looks, in a folder laid out as /proc.
 #
-#   wait_until_test.sh
+#   wait_until_test.sh SPIN_IN_CHILDREN
+#
+# SPIN_IN_CHILDREN is the program of that name (spin_in_children.cpp).
 set -u
+[ $# -eq 1 ] && [ -x "$1" ] || {
+  echo "usage: $0 SPIN_IN_CHILDREN (a program)" >&2
+  exit 2
+}
+spinner=$1
 source "$(dirname "$0")/virtual_screen.sh"
 # The patience of a wait that must give up.
 short_patience=2
@@ -19,8 +26,9 @@ short_patience=2
 # as it stops everything else.
 goes_on_patience=10
 # The threshold: a fixture that works a few tenths of a percent of a core
-# (more than an idle program) must make the wait give up, many clock ticks
-# over a longer patience.
+# (more than an idle program takes: 0.03 to 0.05 % at its menu on a machine
+# with no other work, 0.16 to 0.21 % at a load of 22 to 36) must make the
+# wait give up, many clock ticks over a longer patience.
 long_patience=20
 # Processes that end one by one, every half patience: each ending costs a
 # little work, and a clock tick or two of rounding where the parent's count
@@ -61,15 +69,17 @@ spin_in_a_child() {
   spin "$1" &
   wait
 }
-# spin_in_children: every half second a child spins 30 ms and ends, each
-# long before the next look at the processes: their work is seen only
-# through this process's count of its waited-for children.
+# spin_in_children: for one and a half patiences, eight times a second, a
+# child works 8 ms, less than a clock tick, and ends (spin_in_children.h):
+# a look sees none of a child's work while it runs, and the children's work,
+# 6.4 % of a core (still over the threshold where a busy machine gives them
+# a fifth of that) however the looks fall,
+# comes to the wait only through their parent's count of its waited-for
+# children. The parent is a program that starts them by vfork: a fork of
+# this shell would cost the shell about what such a child works on some
+# machines, enough to keep the wait going on its own.
 spin_in_children() {
-  local i
-  for ((i = 0; i < 3 * goes_on_patience; i++)); do
-    rest 0.5
-    (spin 3)
-  done
+  "$spinner" $((3 * goes_on_patience / 2))
 }
 # spin_deep_then_end_one_by_one DEPTH REST: a chain of DEPTH processes below
 # this one, each the parent of the next: the deepest spins $spin_ticks clock
@@ -133,11 +143,11 @@ expect() {
 expect "spins itself" yes "as it is" $goes_on_patience spin $goes_on_spin_ticks
 expect "spins in a child it waits for" yes "as it is" $goes_on_patience \
   spin_in_a_child $goes_on_spin_ticks
-expect "spins in children that live 30 ms each, one every 0.5 s" yes "as it is" \
-  $goes_on_patience spin_in_children
+expect "spins in children that work 8 ms each (less than a clock tick), eight a second" yes \
+  "as it is" $goes_on_patience spin_in_children
 expect "wakes twice a second to work 30 ms (about 6 % of a core)" yes "as it is" \
   $goes_on_patience rest_and_work $((3 * goes_on_patience)) 0.5 3
-expect "wakes every 2.5 s to work 10 ms (about 0.4 % of a core, ten times an idle program's blink)" \
+expect "wakes every 2.5 s to work 10 ms (about 0.4 % of a core: twice what an idle program takes at a load of 22 to 36, ten times at no other load)" \
   no "as it is" $long_patience rest_and_work $((outlasts * long_patience * 2 / 5)) 2.5 1
 expect "sleeps" no "as it is" $short_patience sleep $((outlasts * short_patience))
 # The work is done at the start; a wait that counted it again each time an
