@@ -1547,7 +1547,8 @@ Files SaidToStay(const std::string& said, const Files& got, std::string& missing
 // Where the failed call is a write of that line (`line_lost`), the run
 // fails saying it in part or not at all, every file as it was. A run that ends well says
 // nothing but where a file of the old ones stays; a run made to fail at its
-// end (`must_fail`) fails.
+// end (`must_fail`) fails. No other program puts a file anywhere, so no
+// line may say that another file stays.
 std::string JudgedFailing(const TracedRun& run, const Files& got, const Files& made,
                           const Files& written, bool must_fail, bool line_lost) {
   const int code = WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
@@ -1558,6 +1559,12 @@ std::string JudgedFailing(const TracedRun& run, const Files& got, const Files& m
   if (!missing.empty()) {
     return "FAULT: " + Describe(run.status) + ", standard error \"" + said + "\", which says " +
            missing + " stays, where nothing is";
+  }
+  // No other program put a file anywhere: a look that could not be made
+  // knows nothing, and must not take a file for another's.
+  if (said.find("another file") != std::string::npos) {
+    return "FAULT: " + Describe(run.status) + ", standard error \"" + said +
+           "\", which says another file stays, where no other program put one";
   }
   Files left = got, as_it_was = made;
   for (const auto& [name, what] : stay) {
