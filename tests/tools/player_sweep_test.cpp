@@ -1448,6 +1448,28 @@ const std::vector<std::string>& ErrorsOf(const std::string& call) {
   return it != kErrorsOf.end() ? it->second : otherwise;
 }
 
+// Whether call `at` of `calls` is one of the checked build's memory checks
+// rather than the player's: a pipe that they make to learn whether memory
+// can be read, and the calls on its descriptors until they are closed (the
+// player makes no pipe). Made to fail, such a call fails the check.
+bool OfTheMemoryChecks(const std::vector<Call>& calls, size_t at) {
+  static const std::regex made("^pipe2?\\(\\[([0-9]+), ([0-9]+)\\].*"),
+      on("^[a-z0-9_]+\\(([0-9]+)[,)].*");
+  std::set<std::string> pipes;
+  for (size_t i = 0; i <= at && i < calls.size(); ++i) {
+    std::smatch match;
+    if (std::regex_match(calls[i].line, match, made)) {
+      pipes.insert({match[1], match[2]});
+    } else if (!std::regex_match(calls[i].line, match, on) || !pipes.count(match[1])) {
+      continue;
+    } else if (calls[i].name == "close") {
+      pipes.erase(match[1]);
+    }
+    if (i == at) return true;
+  }
+  return false;
+}
+
 // The calls of the run's end in `calls`, as indices: every call after the
 // one that makes the last of `frames` frames that is not quiet.
 std::vector<size_t> EndOf(const std::vector<Call>& calls, size_t frames) {
@@ -1771,7 +1793,7 @@ class PlayerEndColumn : public SweptPlayer, public ::testing::WithParamInterface
 
 // Each call of the run's end fails in turn, with each error it can return
 // (in the suite, one of them, the next of its list at each call of the same
-// kind).
+// kind); the checked build's memory checks are passed over.
 class PlayerEndCallFailing : public PlayerEndColumn {};
 
 TEST_P(PlayerEndCallFailing, EndsWellOrFailsWithEveryFileAsItWasOrSaid) {
@@ -1784,7 +1806,7 @@ TEST_P(PlayerEndCallFailing, EndsWellOrFailsWithEveryFileAsItWasOrSaid) {
       [&](const std::vector<Call>& calls, size_t call) {
         std::vector<std::vector<std::string>> options;
         const Call& c = calls[call];
-        if (c.name == "exit_group") return options;
+        if (c.name == "exit_group" || OfTheMemoryChecks(calls, call)) return options;
         const std::vector<std::string>& errors = ErrorsOf(c.name);
         const size_t nth = met[c.name]++;
         for (size_t e = 0; e < errors.size(); ++e) {
