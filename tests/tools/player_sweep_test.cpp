@@ -1539,12 +1539,16 @@ bool Alike(const std::string& met, const std::string& traced) {
   return true;
 }
 
+// How a line says where a file stays: "... stays as "w/NAME"", or, of a
+// second name that could not be removed, "...): "w/NAME"".
+const char kStays[] = "(?:stays as|could not be removed \\([^)]*\\):) \"w/([^\"]*)\"";
+
 // The files that the lines `said` say stay elsewhere ("... stays as
 // "w/a/out.png.player-4242-k3J9xQ""), as the tree `got` names them (their
 // random part masked), with what each holds; a name said where nothing
 // stands goes to `missing`.
 Files SaidToStay(const std::string& said, const Files& got, std::string& missing) {
-  static const std::regex stays("stays as \"w/([^\"]*)\"");
+  static const std::regex stays(kStays);
   Files found;
   for (std::sregex_iterator it(said.begin(), said.end(), stays), end; it != end; ++it) {
     const std::string name = Masked((*it)[1]);
@@ -1564,7 +1568,7 @@ Files SaidToStay(const std::string& said, const Files& got, std::string& missing
 // line that starts with "FAULT" where it broke the rules): the run either
 // ends well with the new files under the names (`written`), or fails in one
 // line (status 1) with every file as it was (`made`). The line may say
-// where a file stays ("stays as "w/NAME""): that file then counts as said,
+// where a file stays (see kStays): that file then counts as said,
 // wherever it is, and so does what stood under the name it had before.
 // Where the failed call is a write of that line (`line_lost`), the run
 // fails saying it in part or not at all, every file as it was. A run that ends well says
@@ -1597,9 +1601,10 @@ std::string JudgedFailing(const TracedRun& run, const Files& got, const Files& m
   as_it_was = Canonical(as_it_was);
   bool only_where = true;
   {
+    static const std::regex stays(kStays);
     std::istringstream lines(said);
     for (std::string line; std::getline(lines, line);) {
-      only_where &= line.rfind("player: ", 0) == 0 && line.find("stays as \"") != std::string::npos;
+      only_where &= line.rfind("player: ", 0) == 0 && std::regex_search(line, stays);
     }
   }
   const std::string shown = said.empty() ? "" : " (" + said + ")";
