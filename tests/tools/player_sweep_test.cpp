@@ -35,20 +35,32 @@
 // files at the start; they come from the trace of a run in the same mode,
 // so the sweep follows the player's code as it changes.
 //
-// The whole table (every change in every mode at every call) runs when the
-// environment has PLAYER_SWEEP=all. The suite runs the calls of the run's
-// end for one change of each kind in the run as it is, the calls of the
-// start too for one of them, and one change in each other mode. A case then
-// takes under a minute in the normal build and a few minutes in the checked
-// build on a quiet machine; on a loaded one a case of the checked build
-// takes up to about 25 minutes (1,525 s at thirteen to sixteen times the
-// cores' load, see docs/testing.md).
+// Two more columns sweep the calls of the run's end without a change: each
+// call fails in turn with an error it can return (judged as the changes
+// are: the run ends well, or fails with every file as it was or where its
+// line says it stays), and SIGKILL comes at each call in turn (each name
+// then holds a whole file, old or new, and beside them is only what SIGKILL
+// may leave: the run's frames, and the picture's and the log's old or new
+// bytes under their temporaries' names). Each runs in the three ways the
+// names are taken (exchanged, by links, by renames), in a run that ends
+// well and in one that fails at its end.
+//
+// The whole table (every change in every mode at every call, every column
+// in every way, every error at every call) runs when the environment has
+// PLAYER_SWEEP=all. The suite runs the calls of the run's end for one
+// change of each kind in the run as it is, the calls of the start too for
+// one of them, one change in each other mode, and one case of each column
+// (each call failing with one of its errors, exchanged, in a run that fails
+// at its end; SIGKILL at each call, by links, in a run that ends well). The
+// checked build's suite meets the player at every third moment of each of
+// these cases (see kSuiteEvery); the times are in docs/testing.md.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -154,12 +166,23 @@ bool HoldsUnder(const Files& tree, const std::string& name, const std::string& w
   });
 }
 
-Files TreeOf(const std::string& root, const std::map<std::string, std::string>& known) {
+// With `parts`, a file whose bytes begin one of the run's own files, but
+// not all of it, shows as a part of it ("part of the run's picture"), an
+// empty one as "an empty file".
+Files TreeOf(const std::string& root, const std::map<std::string, std::string>& known,
+             bool parts = false) {
+  static const std::string runs = "the run's ";
   std::multiset<std::pair<std::string, std::string>> shown;
   for (const auto& [name, what] : Tree(root, [&](const std::string& bytes) {
          const auto it = known.find(bytes);
-         return it != known.end() ? it->second
-                                  : std::to_string(bytes.size()) + " bytes of something else";
+         if (it != known.end()) return it->second;
+         if (parts && bytes.empty()) return std::string("an empty file");
+         for (const auto& [whole, called] : known) {
+           if (parts && called.rfind(runs, 0) == 0 && whole.rfind(bytes, 0) == 0) {
+             return "part of " + called;
+           }
+         }
+         return std::to_string(bytes.size()) + " bytes of something else";
        })) {
     shown.insert({Masked(name), what});
   }
@@ -277,6 +300,24 @@ std::optional<std::string> PicturesTemporary(const std::string& root) {
     if (!found || ReadFile(path).rfind("\x89PNG", 0) == 0) found = path;
   }
   return found;
+}
+
+// What the files of the tree `root` are, by their bytes, once a run as it
+// is wrote its picture, its log and `frames` frames there (see TreeOf).
+std::map<std::string, std::string> KnownIn(const std::string& root, size_t frames) {
+  std::map<std::string, std::string> known = {{"an old picture", "an old picture"},
+                                              {"an old log\n", "an old log"},
+                                              {"1 Enter\n", "the keys"},
+                                              {"1 Enter\nEnter\n", "the keys with a key more"},
+                                              {kAnothersFile, kAnothersFile},
+                                              {"another folder's file\n", "another folder's file"},
+                                              {"another picture", "another picture"},
+                                              {ReadFile(root + "/a/out.png"), "the run's picture"},
+                                              {ReadFile(root + "/l/out.log"), "the run's log"}};
+  for (unsigned long long n = 1; n <= frames; ++n) {
+    known[ReadFile(root + "/fr/" + FrameName(n))] = "frame " + std::to_string(n) + " of the run";
+  }
+  return known;
 }
 
 // What of a change's rows the suite runs; the whole table runs them all.
@@ -401,6 +442,23 @@ bool MustFail(const Mode& mode) {
 bool WholeTable() {
   const char* sweep = std::getenv("PLAYER_SWEEP");
   return sweep && std::string(sweep) == "all";
+}
+
+// The checked build runs the player several times slower, and its memory
+// checks need the paths that the sweep's moments open, which neighbouring
+// moments share, rather than every moment, which the normal build judges:
+// there a case of the suite meets the player at every third of its moments
+// only (the whole table at every one), so that it takes a third of the
+// time.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kSuiteEvery = 3;
+#else
+constexpr size_t kSuiteEvery = 1;
+#endif
+
+// Whether a case meets the player at its moment `nth` (from 0).
+bool Met(size_t nth) {
+  return WholeTable() || nth % kSuiteEvery == 0;
 }
 
 // Whether the suite runs `change` in `mode` (at the calls of the run's
@@ -706,8 +764,8 @@ struct Faults {
   std::set<std::string> passed;
 };
 
-class PlayerSweep : public PlayerCommand,
-                    public ::testing::WithParamInterface<std::tuple<Change, Mode>> {
+// The player run on the test's tree (see MakeTree) under strace.
+class SweptPlayer : public PlayerCommand {
  protected:
   void SetUp() override {
     PlayerCommand::SetUp();
@@ -716,14 +774,11 @@ class PlayerSweep : public PlayerCommand,
     trace_ = dir_ + "/trace";
   }
 
-  const Change& change() const { return std::get<0>(GetParam()); }
-  const Mode& mode() const { return std::get<1>(GetParam()); }
-
-  // The player on the test's tree under strace, every call followed, with
-  // the faults that strace's options `faults` make.
-  Traced Run(const std::vector<std::string>& faults = {}) const {
-    const std::string picture = change().picture_by_link ? "/p.png" : "/a/out.png";
-    return {{"almeno", "@" + tree_ + "/keys", tree_ + picture, "--log", tree_ + "/l/out.log",
+  // The player on the test's tree under strace, every call followed, the
+  // picture given as `picture` in it, with the faults that strace's options
+  // `faults` make.
+  Traced Run(const std::vector<std::string>& faults, const std::string& picture) const {
+    return {{"almeno", "@" + tree_ + "/keys", tree_ + "/" + picture, "--log", tree_ + "/l/out.log",
              "--each", tree_ + "/fr", "--time", "12:00:00"},
             "",
             trace_,
@@ -740,6 +795,75 @@ class PlayerSweep : public PlayerCommand,
     return options;
   }
 
+  // The setting of the preloaded library that makes a run with the calls
+  // `calls` fail at its end: the last read of the key file that gives
+  // bytes, the one that judges it as the names are taken, cut short, so
+  // that it finds the file changed. "" where there is none.
+  std::string EndFailing(const std::vector<Call>& calls) const {
+    static const std::regex opened("^openat\\(.*= ([0-9]+)$"),
+        read_bytes("^pread64\\(([0-9]+),.*= [1-9][0-9]*$");
+    std::string keys;
+    int reads = 0, last = 0;
+    for (const Call& call : calls) {
+      std::smatch match;
+      if (keys.empty() && std::regex_match(call.line, match, opened) &&
+          Names(call.line, tree_ + "/keys")) {
+        keys = match[1];
+      }
+      if (call.name != "pread64" || keys.empty() ||
+          call.line.rfind("pread64(" + keys + ",", 0) != 0) {
+        continue;
+      }
+      ++reads;
+      if (std::regex_match(call.line, match, read_bytes)) last = reads;
+    }
+    return last == 0 ? "" : "EMPTY_READ=" + keys + ":" + std::to_string(last);
+  }
+
+  // The setting of the preloaded library that refuses every link after
+  // those of the `frames` frames in a run with the calls `calls`; "" where
+  // no link names the last frame.
+  static std::string LinksRefusedAfterFrames(const std::vector<Call>& calls, size_t frames) {
+    int links = 0, frames_links = 0;
+    for (const Call& call : calls) {
+      links += call.name == "linkat";
+      if (call.name == "linkat" &&
+          call.line.find('"' + FrameName(frames) + '"') != std::string::npos) {
+        frames_links = links;
+      }
+    }
+    return frames_links == 0 ? "" : "REFUSED_LINKS_FROM=" + std::to_string(frames_links + 1);
+  }
+
+  // `text` with the test's tree shown as "w".
+  std::string Shown(const std::string& text) const {
+    std::string line = text;
+    for (size_t at = line.find(tree_); at != std::string::npos; at = line.find(tree_, at)) {
+      line.replace(at, tree_.size(), "w");
+    }
+    return line;
+  }
+
+  // The run that ended with the wait status `status`.
+  TracedRun Ended(int status) const {
+    return {status, ReadFile(dir_ + "/out"), ReadFile(dir_ + "/err"), ReadFile(trace_)};
+  }
+
+  std::string tree_, model_, trace_;
+};
+
+class PlayerSweep : public SweptPlayer,
+                    public ::testing::WithParamInterface<std::tuple<Change, Mode>> {
+ protected:
+  const Change& change() const { return std::get<0>(GetParam()); }
+  const Mode& mode() const { return std::get<1>(GetParam()); }
+
+  // The player on the test's tree under strace, every call followed, with
+  // the faults that strace's options `faults` make.
+  Traced Run(const std::vector<std::string>& faults = {}) const {
+    return SweptPlayer::Run(faults, change().picture_by_link ? "p.png" : "a/out.png");
+  }
+
   // The faults of mode(), found from `calls`, the calls of a run as it is
   // that wrote `frames` frames; where finding them needs a run of its own
   // (the frames' writes, once they are made under their names), it runs on
@@ -749,46 +873,19 @@ class PlayerSweep : public PlayerCommand,
       case Fault::kNone:
         return {};
       case Fault::kEndFails: {
-        // The last read of the key file that gives bytes is the one that
-        // judges it as the names are taken: cut short, it finds the file
-        // changed.
-        static const std::regex opened("^openat\\(.*= ([0-9]+)$"),
-            read_bytes("^pread64\\(([0-9]+),.*= [1-9][0-9]*$");
-        std::string keys;
-        int reads = 0, last = 0;
-        for (const Call& call : calls) {
-          std::smatch match;
-          if (keys.empty() && std::regex_match(call.line, match, opened) &&
-              Names(call.line, tree_ + "/keys")) {
-            keys = match[1];
-          }
-          if (call.name != "pread64" || keys.empty() ||
-              call.line.rfind("pread64(" + keys + ",", 0) != 0) {
-            continue;
-          }
-          ++reads;
-          if (std::regex_match(call.line, match, read_bytes)) last = reads;
-        }
-        if (last == 0) why = "no read of the key file gives bytes";
-        if (last == 0) return {};
-        return {Refusing({"EMPTY_READ=" + keys + ":" + std::to_string(last)}), {}};
+        const std::string failing = EndFailing(calls);
+        if (failing.empty()) why = "no read of the key file gives bytes";
+        if (failing.empty()) return {};
+        return {Refusing({failing}), {}};
       }
       case Fault::kNoExchange:
         return {{"-e", "inject=renameat2:error=EINVAL"}, {"renameat2"}};
       case Fault::kNoLinks: {
         // Links are refused from the first after the last frame's.
-        int links = 0, frames_links = 0;
-        for (const Call& call : calls) {
-          links += call.name == "linkat";
-          if (call.name == "linkat" &&
-              call.line.find('"' + FrameName(frames) + '"') != std::string::npos) {
-            frames_links = links;
-          }
-        }
-        if (frames_links == 0) why = "no link names the last frame";
-        if (frames_links == 0) return {};
-        Faults faults{Refusing({"REFUSED_LINKS_FROM=" + std::to_string(frames_links + 1)}),
-                      {"renameat2"}};
+        const std::string refused = LinksRefusedAfterFrames(calls, frames);
+        if (refused.empty()) why = "no link names the last frame";
+        if (refused.empty()) return {};
+        Faults faults{Refusing({refused}), {"renameat2"}};
         faults.strace.insert(faults.strace.end(), {"-e", "inject=renameat2:error=EINVAL"});
         return faults;
       }
@@ -817,15 +914,6 @@ class PlayerSweep : public PlayerCommand,
       }
     }
     return {};
-  }
-
-  // `text` with the test's tree shown as "w".
-  std::string Shown(const std::string& text) const {
-    std::string line = text;
-    for (size_t at = line.find(tree_); at != std::string::npos; at = line.find(tree_, at)) {
-      line.replace(at, tree_.size(), "w");
-    }
-    return line;
   }
 
   // A run held at call `at` of `calls` (a run's calls, as its trace lists
@@ -862,13 +950,6 @@ class PlayerSweep : public PlayerCommand,
     }
     return judged(run, done);
   }
-
-  // The run that ended with the wait status `status`.
-  TracedRun Ended(int status) const {
-    return {status, ReadFile(dir_ + "/out"), ReadFile(dir_ + "/err"), ReadFile(trace_)};
-  }
-
-  std::string tree_, model_, trace_;
 };
 
 // The calls a sweep holds, as indices into a run's calls.
@@ -1166,18 +1247,7 @@ TEST_P(PlayerSweep, EndsWellOrLeavesEveryFileAsItWas) {
   ASSERT_EQ(first.out, "script used up\n");
   const std::set<std::string> frames = Listing(tree_ + "/fr");
   ASSERT_EQ(frames, (std::set<std::string>{FrameName(1), FrameName(2)}));
-  std::map<std::string, std::string> known = {{"an old picture", "an old picture"},
-                                              {"an old log\n", "an old log"},
-                                              {"1 Enter\n", "the keys"},
-                                              {"1 Enter\nEnter\n", "the keys with a key more"},
-                                              {kAnothersFile, kAnothersFile},
-                                              {"another folder's file\n", "another folder's file"},
-                                              {"another picture", "another picture"},
-                                              {ReadFile(tree_ + "/a/out.png"), "the run's picture"},
-                                              {ReadFile(tree_ + "/l/out.log"), "the run's log"}};
-  for (unsigned long long n = 1; n <= frames.size(); ++n) {
-    known[ReadFile(tree_ + "/fr/" + FrameName(n))] = "frame " + std::to_string(n) + " of the run";
-  }
+  const std::map<std::string, std::string> known = KnownIn(tree_, frames.size());
   const Files written = TreeOf(tree_, known);
 
   // The mode's faults, and a run that meets them without a hold: its calls
@@ -1227,13 +1297,14 @@ TEST_P(PlayerSweep, EndsWellOrLeavesEveryFileAsItWas) {
 
   std::vector<std::string> table;
   int faults_seen = 0;
-  size_t last_stop = 0;
+  size_t last_stop = 0, moments = 0;
   auto hold = [&](size_t at, bool at_start) {
     // Calls passed over hold the player where the call before them does:
     // the moment is held once.
     const size_t stop = StoppedAfter(calls, at, faults.passed);
     if (stop == last_stop) return;
     last_stop = stop;
+    if (!Met(moments++)) return;
     Moment moment;
     moment.at_start = at_start;
     moment.must_fail = MustFail(mode());
@@ -1300,6 +1371,492 @@ INSTANTIATE_TEST_SUITE_P(EachCall, PlayerSweep,
                            const Mode& mode = std::get<1>(param.param);
                            return std::string(std::get<0>(param.param).name) +
                                   (*mode.name ? std::string("_") + mode.name : "");
+                         });
+
+// Two more columns beside the changes, each swept over the calls of the
+// run's end (from the last frame's to the exit, every call that is not
+// quiet, the writes of the files' bytes among them) in the three ways the
+// names are taken (exchanged; by links, the exchange refused; by renames,
+// links refused too), in a run that ends well and in one made to fail at
+// its end: each call fails in turn with an error it can return, and
+// SIGKILL comes at each call in turn. strace makes the failure or the
+// signal at that call; the ways and the failing end are made by the
+// preloaded library, so that strace's one injection for each kind of call
+// is free for it.
+
+// How a column's run takes the names, and whether it is made to fail at its
+// end (its last read of the key file cut short, as in FailingAtItsEnd).
+enum class NamesTaken { kExchanged, kByLinks, kByRenames };
+
+struct Way {
+  const char* name;  // the case's
+  NamesTaken taken;
+  bool fails_at_end;
+};
+
+const Way kWays[] = {
+    {"Exchanged", NamesTaken::kExchanged, false},
+    {"Exchanged_FailingAtItsEnd", NamesTaken::kExchanged, true},
+    {"NoExchange", NamesTaken::kByLinks, false},
+    {"NoExchange_FailingAtItsEnd", NamesTaken::kByLinks, true},
+    {"NoExchangeNoLinks", NamesTaken::kByRenames, false},
+    {"NoExchangeNoLinks_FailingAtItsEnd", NamesTaken::kByRenames, true},
+};
+
+void PrintTo(const Way& way, std::ostream* out) {
+  *out << way.name;
+}
+
+// The errors a call can return where it fails for a cause of the system's
+// (not for what it was given): a call that makes a descriptor, EMFILE and
+// ENFILE (dup and fcntl's F_DUPFD only EMFILE); a write, a link or a
+// rename, ENOSPC and EDQUOT; and, as each may, ENOMEM, EIO, EACCES (a path
+// looked up), ENOLCK (a lock). A call not listed gets EIO. The first of
+// each list is the most likely on a sound machine.
+const std::map<std::string, std::vector<std::string>> kErrorsOf = {
+    {"openat", {"EMFILE", "ENFILE", "ENOMEM", "EACCES", "EIO"}},
+    {"open", {"EMFILE", "ENFILE", "ENOMEM", "EACCES", "EIO"}},
+    {"open_by_handle_at", {"EMFILE", "ENFILE", "ENOMEM", "EACCES"}},
+    {"dup", {"EMFILE"}},
+    {"dup3", {"EMFILE"}},
+    {"fcntl", {"EMFILE"}},
+    {"statx", {"ENOMEM", "EACCES", "EIO"}},
+    {"newfstatat", {"ENOMEM", "EACCES", "EIO"}},
+    {"fstat", {"ENOMEM", "EIO"}},
+    {"name_to_handle_at", {"ENOMEM", "EACCES"}},
+    {"readlinkat", {"ENOMEM", "EACCES", "EIO"}},
+    {"faccessat", {"EACCES", "ENOMEM"}},
+    {"access", {"EACCES", "ENOMEM"}},
+    {"linkat", {"ENOSPC", "EDQUOT", "EIO", "ENOMEM", "EACCES"}},
+    {"renameat2", {"ENOSPC", "EDQUOT", "EIO", "ENOMEM", "EACCES"}},
+    {"renameat", {"ENOSPC", "EDQUOT", "EIO", "ENOMEM", "EACCES"}},
+    {"unlinkat", {"EIO", "ENOMEM", "EACCES"}},
+    {"write", {"ENOSPC", "EDQUOT", "EIO"}},
+    {"pwrite64", {"ENOSPC", "EDQUOT", "EIO"}},
+    {"fsync", {"EIO", "ENOSPC", "EDQUOT"}},
+    {"fdatasync", {"EIO", "ENOSPC", "EDQUOT"}},
+    {"fchmod", {"EIO"}},
+    {"fchown", {"EPERM", "EIO"}},
+    {"flock", {"ENOLCK"}},
+    {"getdents64", {"EIO", "ENOMEM"}},
+    {"close", {"EIO"}},
+};
+
+const std::vector<std::string>& ErrorsOf(const std::string& call) {
+  static const std::vector<std::string> otherwise = {"EIO"};
+  const auto it = kErrorsOf.find(call);
+  return it != kErrorsOf.end() ? it->second : otherwise;
+}
+
+// Whether call `at` of `calls` is one of the checked build's memory checks
+// rather than the player's: a pipe that they make to learn whether memory
+// can be read, and the calls on its descriptors until they are closed (the
+// player makes no pipe). Made to fail, such a call fails the check.
+bool OfTheMemoryChecks(const std::vector<Call>& calls, size_t at) {
+  static const std::regex made("^pipe2?\\(\\[([0-9]+), ([0-9]+)\\].*"),
+      on("^[a-z0-9_]+\\(([0-9]+)[,)].*");
+  std::set<std::string> pipes;
+  for (size_t i = 0; i <= at && i < calls.size(); ++i) {
+    std::smatch match;
+    if (std::regex_match(calls[i].line, match, made)) {
+      pipes.insert({match[1], match[2]});
+    } else if (!std::regex_match(calls[i].line, match, on) || !pipes.count(match[1])) {
+      continue;
+    } else if (calls[i].name == "close") {
+      pipes.erase(match[1]);
+    }
+    if (i == at) return true;
+  }
+  return false;
+}
+
+// The calls of the run's end in `calls`, as indices: every call after the
+// one that makes the last of `frames` frames that is not quiet.
+std::vector<size_t> EndOf(const std::vector<Call>& calls, size_t frames) {
+  size_t last_frame = calls.size();
+  for (size_t i = 0; i < calls.size() && last_frame == calls.size(); ++i) {
+    if (calls[i].line.find('"' + FrameName(frames) + '"') != std::string::npos) last_frame = i;
+  }
+  std::vector<size_t> end;
+  for (size_t i = last_frame + 1; i < calls.size(); ++i) {
+    if (!kQuietCalls.count(calls[i].name)) end.push_back(i);
+  }
+  return end;
+}
+
+// The arguments of a call's line as strace shows them, split at the commas
+// between them; of a line cut short (" <unfinished ...>"), those it shows.
+std::vector<std::string> ArgumentsOf(const std::string& line) {
+  std::vector<std::string> arguments;
+  std::string argument;
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = line.find('(') + 1; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      argument += c;
+      if (c == '\\' && i + 1 < line.size()) argument += line[++i];
+      if (c == '"') quoted = false;
+      continue;
+    }
+    if (c == '"') quoted = true;
+    if (c == '{' || c == '[' || c == '(') ++depth;
+    if ((c == '}' || c == ']' || c == ')') && depth-- == 0) break;
+    if (c == ',' && depth == 0) {
+      arguments.push_back(argument);
+      argument.clear();
+      if (i + 1 < line.size() && line[i + 1] == ' ') ++i;
+      continue;
+    }
+    argument += c;
+  }
+  if (!argument.empty()) arguments.push_back(argument);
+  return arguments;
+}
+
+// Whether the call of the line `met` is the call of the line `traced`, as
+// two runs that reached it alike show it: where strace made it fail, it
+// shows no more what the call would have filled in (an address, "0x?"),
+// and where the run was killed as the call began, only what it was given
+// ("statx(5, "x", ... <unfinished ...>) = ?"). A first argument that is a
+// descriptor may differ (see Comparable).
+bool Alike(const std::string& met, const std::string& traced) {
+  const size_t unfinished = met.find(" <unfinished ...>");
+  if (met.substr(0, met.find('(')) != traced.substr(0, traced.find('('))) return false;
+  const std::vector<std::string> shown = ArgumentsOf(met.substr(0, unfinished)),
+                                 given = ArgumentsOf(traced);
+  if (shown.size() > given.size() ||
+      (unfinished == std::string::npos && shown.size() != given.size()))
+    return false;
+  static const std::regex number("[0-9]+");
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const bool last = unfinished != std::string::npos && i + 1 == shown.size();
+    const bool descriptors =
+        i == 0 && std::regex_match(shown[i], number) && std::regex_match(given[i], number);
+    if (last || descriptors || shown[i] == "0x?") continue;
+    if (Comparable(shown[i]) != Comparable(given[i])) return false;
+  }
+  return true;
+}
+
+// How a line says where a file stays: "... stays as "w/NAME"", or, of a
+// second name that could not be removed, "...): "w/NAME"".
+const char kStays[] = "(?:stays as|could not be removed \\([^)]*\\):) \"w/([^\"]*)\"";
+
+// The files that the lines `said` say stay elsewhere ("... stays as
+// "w/a/out.png.player-4242-k3J9xQ""), as the tree `got` names them (their
+// random part masked), with what each holds; a name said where nothing
+// stands goes to `missing`.
+Files SaidToStay(const std::string& said, const Files& got, std::string& missing) {
+  static const std::regex stays(kStays);
+  Files found;
+  for (std::sregex_iterator it(said.begin(), said.end(), stays), end; it != end; ++it) {
+    const std::string name = Masked((*it)[1]);
+    const auto g = std::find_if(got.begin(), got.end(), [&](const auto& file) {
+      return Base(file.first) == name && !found.count(file.first);
+    });
+    if (g == got.end()) {
+      missing += (missing.empty() ? "" : ", ") + name;
+    } else {
+      found.insert(*g);
+    }
+  }
+  return found;
+}
+
+// What a run whose call failed did, judged as the sweep judges a change (a
+// line that starts with "FAULT" where it broke the rules): the run either
+// ends well with the new files under the names (`written`), or fails in one
+// line (status 1) with every file as it was (`made`). The line may say
+// where a file stays (see kStays): that file then counts as said,
+// wherever it is, and so does what stood under the name it had before.
+// Where the failed call is a write of that line (`line_lost`), the run
+// fails saying it in part or not at all, every file as it was. A run that ends well says
+// nothing but where a file of the old ones stays; a run made to fail at its
+// end (`must_fail`) fails. No other program puts a file anywhere, so no
+// line may say that another file stays.
+std::string JudgedFailing(const TracedRun& run, const Files& got, const Files& made,
+                          const Files& written, bool must_fail, bool line_lost) {
+  const int code = WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
+  std::string said = run.err;
+  if (!said.empty() && said.back() == '\n') said.pop_back();
+  std::string missing;
+  const Files stay = SaidToStay(said, got, missing);
+  if (!missing.empty()) {
+    return "FAULT: " + Describe(run.status) + ", standard error \"" + said + "\", which says " +
+           missing + " stays, where nothing is";
+  }
+  // No other program put a file anywhere: a look that could not be made
+  // knows nothing, and must not take a file for another's.
+  if (said.find("another file") != std::string::npos) {
+    return "FAULT: " + Describe(run.status) + ", standard error \"" + said +
+           "\", which says another file stays, where no other program put one";
+  }
+  Files left = got, as_it_was = made;
+  for (const auto& [name, what] : stay) {
+    left.erase(name);
+    std::erase_if(as_it_was, [&](const auto& file) { return file.second == what; });
+  }
+  left = Canonical(left);
+  as_it_was = Canonical(as_it_was);
+  bool only_where = true;
+  {
+    static const std::regex stays(kStays);
+    std::istringstream lines(said);
+    for (std::string line; std::getline(lines, line);) {
+      only_where &= line.rfind("player: ", 0) == 0 && std::regex_search(line, stays);
+    }
+  }
+  const std::string shown = said.empty() ? "" : " (" + said + ")";
+  if (code == 0 && run.out == "script used up\n" && only_where) {
+    if (must_fail) return "FAULT: ended well" + shown + ", though it was made to fail at its end";
+    if (left != written)
+      return "FAULT: ended well" + shown + ", leaving" + Differences(left, written);
+    return "ended well" + shown;
+  }
+  const bool one_line = said.rfind("player: ", 0) == 0 && said.find('\n') == std::string::npos;
+  const bool in_part = line_lost && said.find('\n') == std::string::npos;
+  if (code == 1 && run.out.empty() && (one_line || in_part)) {
+    if (left != as_it_was)
+      return "FAULT: failed" + shown + ", leaving" + Differences(left, as_it_was);
+    return "failed" + (said.empty() ? std::string(" saying nothing") : shown) +
+           ", every file as it was" + (stay.empty() ? "" : " or where it says");
+  }
+  return "FAULT: " + Describe(run.status) + ", standard output \"" + run.out +
+         "\", standard error \"" + said + "\", leaving" + Differences(got, made);
+}
+
+// What SIGKILL left, judged: the picture's and the log's names each hold a
+// whole file, old or new; beside them there is only what the player's
+// reference says SIGKILL can leave: frames of the run, each whole under its
+// name, and under the picture's and the log's temporaries' names (at most
+// two for each) that file's old or new bytes, whole or cut short (or none
+// yet). Every
+// other name of the tree holds what it held (`made`). Returns what was
+// left ("killed: picture new, log old; left a/out.png.player-* (an old
+// picture)"), or a line that starts with "FAULT".
+std::string JudgedKilled(const TracedRun& run, const Files& got, const Files& made,
+                         const Files& frames) {
+  if (!WIFSIGNALED(run.status) || WTERMSIG(run.status) != SIGKILL) {
+    return "FAULT: " + Describe(run.status) + " where SIGKILL was sent";
+  }
+  struct Named {
+    std::string name, kind;
+  };
+  const Named named[] = {{"a/out.png", "picture"}, {"l/out.log", "log"}};
+  std::string fault, shown = "killed:", left;
+  for (const Named& file : named) {
+    const auto g = got.find(file.name);
+    const std::string what = g == got.end() ? "nothing" : g->second;
+    if (what == "an old " + file.kind || what == "the run's " + file.kind) {
+      shown += std::string(shown.back() == ':' ? " " : ", ") + file.kind +
+               (what[0] == 'a' ? " old" : " new");
+    } else {
+      fault += "\n    " + file.name + ": " + what + " (not a whole " + file.kind + ", old or new)";
+    }
+  }
+  std::map<std::string, int> temporaries;
+  int frames_left = 0;
+  for (const auto& [name, what] : got) {
+    if (name == named[0].name || name == named[1].name) continue;
+    if (const auto f = frames.find(name); f != frames.end() && f->second == what) {
+      ++frames_left;
+      continue;
+    }
+    bool beside = false;
+    for (const Named& file : named) {
+      const bool ours = what == "an old " + file.kind || what == "the run's " + file.kind ||
+                        what == "part of the run's " + file.kind || what == "an empty file";
+      if (Base(name) == file.name + ".player-*" && ours) {
+        beside = true;
+        ++temporaries[file.name];
+        left += " " + name + " (" + what + ")";
+      }
+    }
+    if (beside) continue;
+    if (const auto m = made.find(name); m != made.end() && m->second == what) continue;
+    fault += "\n    " + name + ": " + what;
+  }
+  for (const auto& [name, what] : made) {
+    if (!got.count(name) && name != named[0].name && name != named[1].name) {
+      fault += "\n    " + name + ": nothing (not " + what + ")";
+    }
+  }
+  for (const auto& [name, count] : temporaries) {
+    if (count > 2) fault += "\n    " + std::to_string(count) + " temporaries beside " + name;
+  }
+  if (!fault.empty()) return "FAULT: killed, leaving" + fault;
+  return shown + "; " + std::to_string(frames_left) + " frames" +
+         (left.empty() ? "" : "; left" + left);
+}
+
+class PlayerEndColumn : public SweptPlayer, public ::testing::WithParamInterface<Way> {
+ protected:
+  const Way& way() const { return GetParam(); }
+
+  // The column's sweep: `at` makes strace's options that bring what the
+  // column brings at call `call` (as an index into `calls`, the calls of a
+  // run of the way), or none for a call it passes over; `judged` judges the
+  // run that met it, given the tree as it left it (cut short files shown as
+  // parts, see TreeOf), as made, as a run that ends well writes it, and the
+  // frames such a run writes. Each row is printed, and each one
+  // judged a fault fails the test.
+  void Sweep(
+      const std::function<std::vector<std::vector<std::string>>(const std::vector<Call>& calls,
+                                                                size_t call)>& at,
+      const std::function<std::string(const TracedRun& run, const Files& got, const Files& made,
+                                      const Files& written, const Files& frames)>& judged) {
+    // A run as it is: its files are the new ones every run that ends well
+    // writes.
+    MakeTree(tree_);
+    const TracedRun first = Ended(HeldPlayer(Run({}, "a/out.png")).Ended());
+    ASSERT_TRUE(WIFEXITED(first.status) && WEXITSTATUS(first.status) == 0)
+        << Describe(first.status) << ": " << first.err;
+    const std::set<std::string> frame_names = Listing(tree_ + "/fr");
+    ASSERT_EQ(frame_names, (std::set<std::string>{FrameName(1), FrameName(2)}));
+    const std::map<std::string, std::string> known = KnownIn(tree_, frame_names.size());
+    const Files written = TreeOf(tree_, known);
+    Files frames;
+    for (const auto& [name, what] : written) {
+      if (name.rfind("fr/", 0) == 0 && name != "fr") frames[name] = what;
+    }
+
+    // The way, and a run of it that nothing meets: the calls swept.
+    const std::vector<Call> as_it_is = CallsOf(first.trace);
+    std::vector<std::string> settings;
+    if (way().taken != NamesTaken::kExchanged) settings.push_back("REFUSED_EXCHANGE=1");
+    if (way().taken == NamesTaken::kByRenames) {
+      settings.push_back(LinksRefusedAfterFrames(as_it_is, frame_names.size()));
+      ASSERT_NE(settings.back(), "") << "no link names the last frame";
+    }
+    if (way().fails_at_end) {
+      settings.push_back(EndFailing(as_it_is));
+      ASSERT_NE(settings.back(), "") << "no read of the key file gives bytes";
+    }
+    const std::vector<std::string> faults = settings.empty() ? settings : Refusing(settings);
+    MakeTree(tree_);
+    const Files made = TreeOf(tree_, known);
+    const TracedRun unheld = Ended(HeldPlayer(Run(faults, "a/out.png")).Ended());
+    const std::vector<Call> calls = CallsOf(unheld.trace);
+    if (way().fails_at_end) {
+      ASSERT_EQ(Shown(unheld.err), "player: the keys \"w/keys\" changed during the run\n");
+      ASSERT_EQ(TreeOf(tree_, known), made) << "the run made to fail left files changed";
+    } else {
+      ASSERT_EQ(unheld.err, "");
+      ASSERT_EQ(unheld.out, "script used up\n");
+      ASSERT_EQ(TreeOf(tree_, known), written);
+    }
+    const std::string taking = way().taken == NamesTaken::kExchanged ? "renameat2"
+                               : way().taken == NamesTaken::kByLinks ? "linkat"
+                                                                     : "renameat";
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                            [&](const Call& c) {
+                              return c.name == taking &&
+                                     c.line.find(".player-") != std::string::npos;
+                            }))
+        << "the names were not taken by " << taking;
+
+    std::vector<std::string> table;
+    int faults_seen = 0;
+    std::map<std::string, int> outcomes;
+    static const std::regex again(" \\(again\\)");
+    size_t moments = 0;
+    for (size_t call : EndOf(calls, frame_names.size())) {
+      if (!Met(moments++)) continue;
+      for (const std::vector<std::string>& options : at(calls, call)) {
+        const std::string row = std::to_string(call) + " " + Shown(calls[call].line).substr(0, 90) +
+                                " " + options.back().substr(options.back().find(':') + 1);
+        SCOPED_TRACE(row);
+        MakeTree(tree_);
+        std::vector<std::string> strace = faults;
+        strace.insert(strace.end(), options.begin(), options.end());
+        TracedRun run = Ended(HeldPlayer(Run(strace, "a/out.png")).Ended());
+        run.err = Shown(run.err);
+        std::string outcome = judged(run, TreeOf(tree_, known, true), made, written, frames);
+        // strace made it at that call: the run went as far alike.
+        const std::vector<Call> met = CallsOf(run.trace);
+        const auto there = std::find_if(met.begin(), met.end(), [&](const Call& c) {
+          return c.name == calls[call].name && c.occurrence == calls[call].occurrence;
+        });
+        if (there == met.end() || !Alike(there->line, calls[call].line)) {
+          outcome = "FAULT: not made there, but " +
+                    (there == met.end() ? std::string("no such call") : Shown(there->line));
+        }
+        const bool fault = outcome.rfind("FAULT", 0) == 0;
+        faults_seen += fault;
+        EXPECT_FALSE(fault) << outcome;
+        ++outcomes[fault ? "FAULT" : Masked(std::regex_replace(outcome, again, ""))];
+        table.push_back(row + "\n      -> " + outcome);
+      }
+    }
+    std::cout << way().name << ": " << table.size() << " runs, " << faults_seen << " faults\n";
+    for (const std::string& row : table) std::cout << "  " << row << "\n";
+    for (const auto& [outcome, count] : outcomes)
+      std::cout << "  " << count << "x " << outcome << "\n";
+  }
+};
+
+// Each call of the run's end fails in turn, with each error it can return
+// (in the suite, one of them, the next of its list at each call of the same
+// kind); the checked build's memory checks are passed over.
+class PlayerEndCallFailing : public PlayerEndColumn {};
+
+TEST_P(PlayerEndCallFailing, EndsWellOrFailsWithEveryFileAsItWasOrSaid) {
+  if (!(way().taken == NamesTaken::kExchanged && way().fails_at_end) && !WholeTable()) {
+    GTEST_SKIP() << "in the whole table only (PLAYER_SWEEP=all)";
+  }
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  std::map<std::string, size_t> met;  // calls of each kind so far
+  Sweep(
+      [&](const std::vector<Call>& calls, size_t call) {
+        std::vector<std::vector<std::string>> options;
+        const Call& c = calls[call];
+        if (c.name == "exit_group" || OfTheMemoryChecks(calls, call)) return options;
+        const std::vector<std::string>& errors = ErrorsOf(c.name);
+        const size_t nth = met[c.name]++;
+        for (size_t e = 0; e < errors.size(); ++e) {
+          if (!WholeTable() && e != nth % errors.size()) continue;
+          options.push_back({"-e", "inject=" + c.name + ":error=" + errors[e] +
+                                       ":when=" + std::to_string(c.occurrence)});
+        }
+        return options;
+      },
+      [&](const TracedRun& run, const Files& got, const Files& made, const Files& written,
+          const Files&) {
+        // The failed call may be the write of the run's line.
+        const std::vector<Call> met_calls = CallsOf(run.trace);
+        const bool line_lost = std::any_of(met_calls.begin(), met_calls.end(), [](const Call& c) {
+          return c.line.rfind("write(2,", 0) == 0 && c.line.find("(INJECTED)") != std::string::npos;
+        });
+        return JudgedFailing(run, got, made, written, way().fails_at_end, line_lost);
+      });
+}
+
+// SIGKILL at each call of the run's end in turn, as it begins.
+class PlayerEndKilled : public PlayerEndColumn {};
+
+TEST_P(PlayerEndKilled, EachNameHoldsAWholeFileAndOnlyTemporariesAreLeft) {
+  if (!(way().taken == NamesTaken::kByLinks && !way().fails_at_end) && !WholeTable()) {
+    GTEST_SKIP() << "in the whole table only (PLAYER_SWEEP=all)";
+  }
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  Sweep(
+      [](const std::vector<Call>& calls, size_t call) {
+        const Call& c = calls[call];
+        return std::vector<std::vector<std::string>>{
+            {"-e", "inject=" + c.name + ":signal=SIGKILL:when=" + std::to_string(c.occurrence)}};
+      },
+      [](const TracedRun& run, const Files& got, const Files& made, const Files&,
+         const Files& frames) { return JudgedKilled(run, got, made, frames); });
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCall, PlayerEndCallFailing, ::testing::ValuesIn(kWays),
+                         [](const ::testing::TestParamInfo<Way>& param) {
+                           return std::string(param.param.name);
+                         });
+INSTANTIATE_TEST_SUITE_P(EachCall, PlayerEndKilled, ::testing::ValuesIn(kWays),
+                         [](const ::testing::TestParamInfo<Way>& param) {
+                           return std::string(param.param.name);
                          });
 
 }  // namespace
