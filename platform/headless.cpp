@@ -19,7 +19,13 @@ HeadlessBackend::HeadlessBackend(std::vector<std::string> keys, std::string cloc
   page_->logging = true;
 }
 
-HeadlessBackend::~HeadlessBackend() {
+// The checked build's check of the object's dynamic type, made as the base
+// destructor is called, probes the object's memory through a pipe the first
+// time it meets the type; a run ending under a limit on open files that
+// leaves no descriptor free (the player's end, limited while it runs) would
+// see that probe fail and report a sound object as a wrong one. The type is
+// known here: the check is left out of this one destructor.
+__attribute__((no_sanitize("vptr"))) HeadlessBackend::~HeadlessBackend() {
   DiscardFrames();
 }
 
