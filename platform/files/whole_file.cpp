@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <memory>
@@ -547,14 +548,19 @@ void WholeFile::GiveNameBack() {
 
 // Notes where the old file stands, when not under the file's name, or
 // another program's file found under the name the old one went to.
+// A look that cannot be made knows nothing: what stands there is said only
+// as a file it could not look at, and only where a second look finds a
+// file that is not the new one (which Discard then removes).
 void WholeFile::NoteAside() {
   if (aside_.empty() || !old_.held()) return;
-  if (LookAt(folder_fd_, aside_.c_str(), old_.file()) == 0) {
+  const int old = LookAt(folder_fd_, aside_.c_str(), old_.file());
+  if (old == 0) {
     if (LookAt(folder_fd_, name_.c_str(), old_.file()) != 0) {
       left_.push_back({Left::Which::kOld, Shown(aside_)});
     }
   } else if (LookAt(folder_fd_, aside_.c_str(), written_) == kAnotherFile) {
-    left_.push_back({Left::Which::kOther, Shown(aside_)});
+    const bool seen = old == ENOENT || old == kAnotherFile;
+    left_.push_back({seen ? Left::Which::kOther : Left::Which::kUnseen, Shown(aside_)});
   }
 }
 
@@ -576,22 +582,42 @@ void WholeFile::DropOld() {
       left_.push_back({Left::Which::kOld, Shown(aside_), error});
     }
   }
-  if (!temporary_.empty() && temporary_ != aside_) {
+  // The temporary's name holds the new file still only where the file's
+  // name was made a second name of it (a link); an exchange or a rename
+  // moved it, and nothing is looked for there.
+  const bool linked = std::any_of(moves_.begin(), moves_.end(), [this](const Move& move) {
+    return move.kind == Move::Kind::kLinked && move.file == &written_;
+  });
+  if (linked && temporary_ != aside_) {
     const int error = RemoveIfHolds(folder_fd_, temporary_.c_str(), written_);
     if (error && error != ENOENT) left_.push_back({Left::Which::kNew, Shown(temporary_), error});
   }
+  if (!temporary_.empty()) DropScratchFile(folder_fd_, temporary_.c_str());
+  temporary_.clear();
   // All that was held is let go.
-  Discard();
+  LetGo();
 }
 
 void WholeFile::Discard() {
-  // The temporary goes while it is held (by the stream or by held_fd_),
-  // so that no file made since can pass for it.
-  if (!temporary_.empty()) {
-    RemoveIfHolds(folder_fd_, temporary_.c_str(), written_);
-    DropScratchFile(folder_fd_, temporary_.c_str());
-    temporary_.clear();
+  RemoveTemporary();
+  LetGo();
+}
+
+// The temporary goes while it is held (by the stream or by held_fd_), so
+// that no file made since can pass for it. Where it stays (its look could
+// not be made, or its removal failed), it is said.
+void WholeFile::RemoveTemporary() {
+  if (temporary_.empty()) return;
+  bool looked = false;
+  const int error = RemoveIfHolds(folder_fd_, temporary_.c_str(), written_, &looked);
+  if (error && error != ENOENT) {
+    left_.push_back({looked ? Left::Which::kNew : Left::Which::kUnseen, Shown(temporary_), error});
   }
+  DropScratchFile(folder_fd_, temporary_.c_str());
+  temporary_.clear();
+}
+
+void WholeFile::LetGo() {
   if (file_) std::fclose(file_);
   file_ = nullptr;
   direct_ = false;
