@@ -535,11 +535,35 @@ bool WholeFile::Undo(const Move& move) {
   return false;
 }
 
+// Where the names were taken by renames alone (the old file renamed aside,
+// then the temporary onto the file's name), both are undone in one call:
+// the old file is renamed back over the new one, only while each name
+// holds the file it left there, so that the name never stands empty as the
+// names are given back. Whether it was so undone.
+bool WholeFile::RenamedBackOver() {
+  if (moves_.size() < 2) return false;
+  const Move& in = moves_.back();
+  const Move& aside = moves_[moves_.size() - 2];
+  if (in.kind != Move::Kind::kRenamed || in.file != &written_ ||
+      aside.kind != Move::Kind::kRenamed || aside.file == &written_ || aside.from != in.to) {
+    return false;
+  }
+  return Holds(in.to, written_, ENOENT) == 0 && Holds(aside.to, *aside.file, ENOENT) == 0 &&
+         renameat(folder_fd_, aside.to.c_str(), folder_fd_, aside.from.c_str()) == 0;
+}
+
 // Undoes the moves that took the file's names, the last first, up to the
 // first that cannot be undone, then notes where each file stands that is
 // not where it stood. (Discard, which follows, lets go what was held.)
 void WholeFile::GiveNameBack() {
-  while (!moves_.empty() && Undo(moves_.back())) moves_.pop_back();
+  while (!moves_.empty()) {
+    if (RenamedBackOver()) {
+      moves_.resize(moves_.size() - 2);
+      continue;
+    }
+    if (!Undo(moves_.back())) break;
+    moves_.pop_back();
+  }
   if (LookAt(folder_fd_, name_.c_str(), written_) == 0) {
     left_.push_back({Left::Which::kNew, Shown(name_)});
   }

@@ -198,6 +198,7 @@ class WholeFile {
   bool Rename(const std::string& from, const std::string& to, const KnownFile& file);
   bool LinksRefusedForAll();
   bool Undo(const Move& move);
+  bool RenamedBackOver();
   void GiveNameBack();
   void NoteAside();
   void DropOld();
