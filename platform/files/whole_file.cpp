@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <memory>
@@ -296,7 +295,7 @@ int WholeFile::TakeFreeName() {
   const char* name = name_.c_str();
   if (way_ == Way::kExchange) {
     if (renameat2(folder_fd_, temporary, folder_fd_, name, RENAME_NOREPLACE) == 0) {
-      moves_.push_back({Move::Kind::kRenamed, temporary_, name_, &written_});
+      MovedTemporary(Move::Kind::kRenamed);
       return Taken();
     }
     if (!Unsupported(errno)) return errno == EEXIST || errno == ENOENT ? kLookAgain : errno;
@@ -317,7 +316,7 @@ int WholeFile::TakeFreeName() {
   if (!Rename(temporary_, name_, written_)) {
     return errno == EEXIST || errno == ENOENT ? kLookAgain : errno;
   }
-  moves_.push_back({Move::Kind::kRenamed, temporary_, name_, &written_});
+  MovedTemporary(Move::Kind::kRenamed);
   return Taken();
 }
 
@@ -401,7 +400,7 @@ int WholeFile::LinkOldAside() {
   if (renameat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str()) != 0) {
     return errno == ENOENT ? kTemporaryReplaced : errno;
   }
-  moves_.push_back({Move::Kind::kRenamedOver, temporary_, name_, &written_});
+  MovedTemporary(Move::Kind::kRenamedOver);
   return Taken();
 }
 
@@ -442,7 +441,7 @@ int WholeFile::TakeNameOfOld() {
     if (!Rename(temporary_, name_, written_)) {
       return errno == EEXIST ? kNameTaken : errno == ENOENT ? kTemporaryReplaced : errno;
     }
-    moves_.push_back({Move::Kind::kRenamed, temporary_, name_, &written_});
+    MovedTemporary(Move::Kind::kRenamed);
     return Taken();
   }
   if (!Link(temporary_.c_str(), name_.c_str())) {
@@ -609,10 +608,7 @@ void WholeFile::DropOld() {
   // The temporary's name holds the new file still only where the file's
   // name was made a second name of it (a link); an exchange or a rename
   // moved it, and nothing is looked for there.
-  const bool linked = std::any_of(moves_.begin(), moves_.end(), [this](const Move& move) {
-    return move.kind == Move::Kind::kLinked && move.file == &written_;
-  });
-  if (linked && temporary_ != aside_) {
+  if (!temporary_renamed_ && temporary_ != aside_) {
     const int error = RemoveIfHolds(folder_fd_, temporary_.c_str(), written_);
     if (error && error != ENOENT) left_.push_back({Left::Which::kNew, Shown(temporary_), error});
   }
@@ -633,12 +629,22 @@ void WholeFile::Discard() {
 void WholeFile::RemoveTemporary() {
   if (temporary_.empty()) return;
   bool looked = false;
-  const int error = RemoveIfHolds(folder_fd_, temporary_.c_str(), written_, &looked);
+  // A rename took the temporary's name from the new file (no undo gives it
+  // back): nothing of the player's is looked for there.
+  const int error =
+      temporary_renamed_ ? 0 : RemoveIfHolds(folder_fd_, temporary_.c_str(), written_, &looked);
   if (error && error != ENOENT) {
     left_.push_back({looked ? Left::Which::kNew : Left::Which::kUnseen, Shown(temporary_), error});
   }
   DropScratchFile(folder_fd_, temporary_.c_str());
   temporary_.clear();
+}
+
+// The temporary renamed onto the file's name (`kind`: kRenamed, to a free
+// name, or kRenamedOver), noted.
+void WholeFile::MovedTemporary(Move::Kind kind) {
+  moves_.push_back({kind, temporary_, name_, &written_});
+  temporary_renamed_ = true;
 }
 
 void WholeFile::LetGo() {
@@ -649,6 +655,7 @@ void WholeFile::LetGo() {
   held_fd_ = -1;
   written_ = {};
   moves_.clear();
+  temporary_renamed_ = false;
   aside_.clear();
   old_.Release();
   if (folder_fd_ >= 0) close(folder_fd_);

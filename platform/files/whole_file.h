@@ -199,6 +199,7 @@ class WholeFile {
   bool LinksRefusedForAll();
   bool Undo(const Move& move);
   bool RenamedBackOver();
+  void MovedTemporary(Move::Kind kind);
   void GiveNameBack();
   void NoteAside();
   void DropOld();
@@ -229,6 +230,8 @@ class WholeFile {
   NameHold old_;
   std::string aside_;
   std::vector<Move> moves_;
+  // Whether a rename took the temporary's name away (see MovedTemporary).
+  bool temporary_renamed_ = false;
   std::vector<Left> left_;
   // The mode the temporary takes once written.
   mode_t mode_ = 0;
