@@ -49,12 +49,18 @@ void HeadlessBackend::DiscardFrames() {
   // holds the frame made there (moved away, another file put in its place)
   // is left as it is.
   for (unsigned long long n = frames_made_; n > 0; --n) {
-    const std::string name = FrameName(n);
-    RemoveIfHolds(frame_folder_, name.c_str(), frame_ids_[n - 1]);
+    RemoveFrame(n);
     CountScratchSeries(n - 1, frame_ids_.data());
   }
   frames_made_ = 0;
   ReleaseFrameFolder();
+}
+
+void HeadlessBackend::RemoveFrame(unsigned long long n) {
+  const std::string name = FrameName(n);
+  bool looked = false;
+  const int error = RemoveIfHolds(frame_folder_, name.c_str(), frame_ids_[n - 1], &looked);
+  if (error && error != ENOENT) frames_left_.push_back({frame_dir_ + "/" + name, looked});
 }
 
 void HeadlessBackend::ReleaseFrameFolder() {
@@ -101,16 +107,19 @@ int HeadlessBackend::NameFrame(unsigned long long n, const KnownFile& made,
 
 void HeadlessBackend::UnnameFrame(unsigned long long n) {
   EndingSignalsHeld held;
-  RemoveIfHolds(frame_folder_, FrameName(n).c_str(), frame_ids_[n - 1]);
+  RemoveFrame(n);
   frame_ids_.pop_back();
   CountScratchSeries(n - 1, frame_ids_.data());
   frames_made_ = n - 1;
 }
 
-void HeadlessBackend::LetGoFrame(unsigned long long n, int fd) {
-  const KnownFile stamped = KnownFile::Stamped(fd);
+int HeadlessBackend::LetGoFrame(unsigned long long n, int fd) {
+  int error = 0;
+  const KnownFile stamped = KnownFile::Stamped(fd, &error);
+  if (error) return error;
   EndingSignalsHeld held;
   frame_ids_[n - 1] = stamped;
+  return 0;
 }
 
 int HeadlessBackend::WriteFrame(unsigned long long n) {
@@ -124,6 +133,8 @@ int HeadlessBackend::WriteFrame(unsigned long long n) {
     unnamed_frames_ = fd >= 0;
   }
   const bool named = !unnamed_frames_;
+  // Whether the frame stands under its name, counted.
+  bool under_name = named;
   if (named) {
     // Made new, never through a link or into another's file, and known by
     // its device and inode while it is open.
@@ -141,22 +152,27 @@ int HeadlessBackend::WriteFrame(unsigned long long n) {
   if (error == 0 && !named) {
     // The whole frame takes its name, which must be free: a link there is
     // not followed, and nothing that took the name is replaced.
+    // Known before the link, so that no look after it can fail with the
+    // frame under its name and not counted.
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    error = NameFrame(n, KnownFile::Held(fd), [&] {
-      return linkat(AT_FDCWD, self.c_str(), frame_folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0
-                 ? KnownFile::Held(fd)
-                 : KnownFile{};
-    });
+    const KnownFile held = KnownFile::Held(fd);
+    if (!held.known()) error = errno;
+    if (error == 0) {
+      error = NameFrame(n, held, [&] {
+        return linkat(AT_FDCWD, self.c_str(), frame_folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0
+                   ? held
+                   : KnownFile{};
+      });
+    }
+    under_name = error == 0;
   }
-  if (error == 0) {
-    // Whole under its name: known by its stamp from now on, taken after the
-    // last write and the link.
-    LetGoFrame(n, fd);
-  } else if (named) {
-    // Written in part under its name: it goes while it is still held, so
-    // that no file made after it can pass for it.
-    UnnameFrame(n);
-  }
+  // Whole under its name: known by its stamp from now on, taken after the
+  // last write and the link. A stamp that cannot be taken (a look that
+  // failed) fails the frame.
+  if (error == 0) error = LetGoFrame(n, fd);
+  // Written in part under its name, or not stamped: it goes while it is
+  // still held, so that no file made after it can pass for it.
+  if (error && under_name) UnnameFrame(n);
   if (file ? std::fclose(file) != 0 : close(fd) != 0) {
     if (error == 0) error = errno;
   }

@@ -46,6 +46,15 @@ class HeadlessBackend : public Backend {
   void SetFrameFolder(int folder_fd, const std::string& dir);
   void KeepFrames();
   void DiscardFrames();
+  // A frame's name that DiscardFrames, or the removal of a frame written in
+  // part, left holding a file (as "fr/0002.png"): `looked` false where the
+  // look at it could not be made (what it holds is not known), else its
+  // removal failed.
+  struct FrameLeft {
+    std::string path;
+    bool looked;
+  };
+  const std::vector<FrameLeft>& frames_left() const { return frames_left_; }
   // The frames' folder, open while the frames are not kept (else -1).
   int frame_folder() const { return frame_folder_; }
   // The first frame that could not be written (no frame is written after
@@ -84,10 +93,15 @@ class HeadlessBackend : public Backend {
   // Frame `n`, the last one, written in part under its name: its name goes
   // while the frame is still held, and it is counted no more.
   void UnnameFrame(unsigned long long n);
+  // Removes frame `n`'s name while it holds the frame, noting it in
+  // frames_left_ where it stays.
+  void RemoveFrame(unsigned long long n);
   // Notes frame `n`, open as `fd` and whole under its name, by its stamp
   // (see KnownFile) before it is let go; where nothing tells it from a file
   // made later, it is not known, and its name is never removed.
-  void LetGoFrame(unsigned long long n, int fd);
+  // 0, or the error number of a stamp that could not be taken (the frame
+  // is then still known only as held).
+  int LetGoFrame(unsigned long long n, int fd);
 
   std::deque<std::string> keys_;
   std::string clock_;
@@ -102,6 +116,7 @@ class HeadlessBackend : public Backend {
   // while it holds that file. A signal's handler reads it too (see
   // CountScratchSeries).
   std::vector<KnownFile> frame_ids_;
+  std::vector<FrameLeft> frames_left_;
   std::string frame_not_written_;
   int frame_error_ = 0;
   unsigned long long frame_ = 0;

@@ -177,7 +177,23 @@ std::string LeftAside(const WholeFile& file, const std::string& what) {
       case WholeFile::Left::Which::kOther:
         said += "; another file";
         break;
+      case WholeFile::Left::Which::kUnseen:
+        said += "; a file the player could not look at";
+        break;
     }
+    said += " stays as " + Quoted(left.path);
+  }
+  return said;
+}
+
+// After the frames were discarded: where a frame's name still holds a file,
+// for the same line ("; a frame that could not be removed stays as
+// "fr/0002.png"").
+std::string FramesLeft(const HeadlessBackend& backend) {
+  std::string said;
+  for (const HeadlessBackend::FrameLeft& left : backend.frames_left()) {
+    said += left.looked ? "; a frame that could not be removed"
+                        : "; a file the player could not look at";
     said += " stays as " + Quoted(left.path);
   }
   return said;
@@ -201,6 +217,10 @@ void SayLeftBeside(const WholeFile& file, const std::string& what, const std::st
       case WholeFile::Left::Which::kNew:
         Say("the new %s %s has a second name that could not be removed (%s): %s", what.c_str(),
             named.c_str(), Why(left.error), where.c_str());
+        break;
+      case WholeFile::Left::Which::kUnseen:
+        Say("a file the player could not look at (%s) stays as %s, beside the new %s %s",
+            Why(left.error), where.c_str(), what.c_str(), named.c_str());
         break;
     }
   }
@@ -341,16 +361,16 @@ int Play(int argc, char** argv) {
   // A run that could not be written in full replaces neither the picture
   // nor the log and leaves no frame: the first failure is said, and both
   // files are left as they were.
+  // The line is said once the files are let go, ending with where each
+  // file stays that is not where it stood.
   bool failed = false;
-  auto fail = [&failed](const std::string& line) {
-    if (!failed) Say("%s", line.c_str());
+  std::string failure;
+  auto fail = [&failed, &failure](const std::string& line) {
+    if (!failed) failure = line;
     failed = true;
   };
   // The run read the keys that were checked, or it fails first of all.
-  if (std::string why; from_file && script_file.Finish(why)) {
-    Say("%s", why.c_str());
-    failed = true;
-  }
+  if (std::string why; from_file && script_file.Finish(why)) fail(why);
   if (std::string fault = backend.page().DrawingFault(); !fault.empty()) {
     fail("the page could not be drawn: " + Readable(fault));
   }
@@ -397,20 +417,17 @@ int Play(int argc, char** argv) {
     };
     WholeFile* not_named = nullptr;
     if (int error = CommitTogether({&picture, &log.file()}, &not_named, true, end_well)) {
-      const std::string left = LeftAside(picture, "picture") + LeftAside(log.file(), "log");
       if (!keys_changed.empty()) {
-        fail(keys_changed + left);
+        fail(keys_changed);
       } else if (frames_moved) {
         fail("cannot keep the frames in " + Quoted(*each) +
-             ": it was moved or replaced during the run" + left);
+             ": it was moved or replaced during the run");
       } else if (ending_error) {
         fail(std::string("cannot write to ") +
-             (ending_to == stderr ? "standard error: " : "standard output: ") + Why(ending_error) +
-             left);
+             (ending_to == stderr ? "standard error: " : "standard output: ") + Why(ending_error));
       } else {
-        fail((not_named == &picture ? CannotUse("picture", out, error)
-                                    : CannotUse("log", *log_path, error)) +
-             left);
+        fail(not_named == &picture ? CannotUse("picture", out, error)
+                                   : CannotUse("log", *log_path, error));
       }
     } else if (!error_taken) {
       // A file that stays beside the new ones (another program's file found
@@ -425,6 +442,9 @@ int Play(int argc, char** argv) {
     picture.Discard();
     log.file().Discard();
     backend.DiscardFrames();
+    Say("%s", (failure + LeftAside(picture, "picture") + LeftAside(log.file(), "log") +
+               FramesLeft(backend))
+                  .c_str());
   }
   return failed ? kNotWritten : 0;
 }

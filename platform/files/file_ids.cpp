@@ -65,9 +65,18 @@ KnownFile KnownFile::Held(int fd) {
   return file;
 }
 
-KnownFile KnownFile::Stamped(int fd) {
+KnownFile KnownFile::Held(const struct stat& st) {
+  KnownFile file;
+  file.id_ = IdOf(st);
+  return file;
+}
+
+KnownFile KnownFile::Stamped(int fd, int* error) {
   struct statx st;
-  if (statx(fd, "", AT_EMPTY_PATH, kLookedAt, &st) != 0) return {};
+  if (statx(fd, "", AT_EMPTY_PATH, kLookedAt, &st) != 0) {
+    if (error) *error = errno;
+    return {};
+  }
   KnownFile file;
   file.stamp_ = StampOf(st);
   file.handle_ = HandleOf(fd, "", AT_EMPTY_PATH);
@@ -85,15 +94,23 @@ RUNS_IN_SIGNAL_HANDLER int LookAt(int folder_fd, const char* name, const KnownFi
     return kAnotherFile;
   }
   if (file.stamp_ != 0 && StampOf(st) != file.stamp_) return kAnotherFile;
-  return file.handle_ == 0 || HandleOf(folder_fd, name, 0) == file.handle_ ? 0 : kAnotherFile;
+  if (file.handle_ == 0) return 0;
+  // The file had a handle: one that cannot be taken now is a look that
+  // failed (or a name gone meanwhile), never another file.
+  const unsigned long long handle = HandleOf(folder_fd, name, 0);
+  if (handle == 0) return errno;
+  return handle == file.handle_ ? 0 : kAnotherFile;
 }
 
 RUNS_IN_SIGNAL_HANDLER bool NameHolds(int folder_fd, const char* name, const KnownFile& file) {
   return LookAt(folder_fd, name, file) == 0;
 }
 
-RUNS_IN_SIGNAL_HANDLER int RemoveIfHolds(int folder_fd, const char* name, const KnownFile& file) {
-  if (const int look = LookAt(folder_fd, name, file)) return look == kAnotherFile ? ENOENT : look;
+RUNS_IN_SIGNAL_HANDLER int RemoveIfHolds(int folder_fd, const char* name, const KnownFile& file,
+                                         bool* looked) {
+  const int look = LookAt(folder_fd, name, file);
+  if (looked) *looked = look == 0 || look == ENOENT || look == kAnotherFile;
+  if (look) return look == kAnotherFile ? ENOENT : look;
   return unlinkat(folder_fd, name, 0) == 0 ? 0 : errno;
 }
 
@@ -107,7 +124,7 @@ int NameHold::Take(int folder_fd, const char* name) {
     return error;
   }
   fd_ = fd;
-  file_ = KnownFile::Held(fd);
+  file_ = KnownFile::Held(status_);
   return 0;
 }
 

@@ -57,14 +57,19 @@ class KnownFile {
   // `fd` stays open (the caller keeps it open while this is used). Not
   // known when it cannot be looked at.
   static KnownFile Held(int fd);
+  // The file open as `fd`, as `st` (its status, taken through `fd`) shows
+  // it: so known without a look of its own, which could fail.
+  static KnownFile Held(const struct stat& st);
   // The file open as `fd`, known after it is closed too: by its device and
   // inode, its handle (which holds the inode's generation, new each time
   // the filesystem gives the number out again) where the filesystem gives
   // one, and its birth time, else its change time (then taken after the
   // last write, link or change of mode, each of which moves it). Not known
   // where nothing tells it from a file made later with its number: no
-  // handle, and no birth time and a change time in whole seconds.
-  static KnownFile Stamped(int fd);
+  // handle, and no birth time and a change time in whole seconds; nor
+  // where it cannot be looked at, `*error` (when given) then the look's
+  // error number.
+  static KnownFile Stamped(int fd, int* error = nullptr);
 
   bool known() const { return id_.known(); }
   const FileId& id() const { return id_; }
@@ -92,7 +97,8 @@ inline constexpr int kAnotherFile = -200;
 // file `file`: 0 when it holds it; ENOENT when nothing stands there;
 // kAnotherFile when another file does (or `file` is not known); else the
 // error number of a look that could not be made (EIO, ENOMEM, EACCES...),
-// which says nothing of the name. Safe in a signal handler.
+// which says nothing of the name (a handle that cannot be taken of a file
+// stamped with one among them). Safe in a signal handler.
 int LookAt(int folder_fd, const char* name, const KnownFile& file);
 
 // Removes the name `name` of the folder open as `folder_fd` while it holds
@@ -101,8 +107,10 @@ int LookAt(int folder_fd, const char* name, const KnownFile& file);
 // of a look that could not be made (nothing is removed then) or of the
 // removal (a folder made read-only, say). (Between the look and the
 // removal no process can tell: no call removes a name only while it holds
-// a given file.) Safe in a signal handler.
-int RemoveIfHolds(int folder_fd, const char* name, const KnownFile& file);
+// a given file.) With `looked`, whether the look was made (an error number
+// then is the removal's, and the name held the file). Safe in a signal
+// handler.
+int RemoveIfHolds(int folder_fd, const char* name, const KnownFile& file, bool* looked = nullptr);
 
 // What a name holds, held open (O_PATH, the name not followed when it is a
 // link), so that it stays known (see KnownFile) for as long as this lives.

@@ -295,7 +295,7 @@ int WholeFile::TakeFreeName() {
   const char* name = name_.c_str();
   if (way_ == Way::kExchange) {
     if (renameat2(folder_fd_, temporary, folder_fd_, name, RENAME_NOREPLACE) == 0) {
-      moves_.push_back({Move::Kind::kRenamed, temporary_, name_, &written_});
+      MovedTemporary(Move::Kind::kRenamed);
       return Taken();
     }
     if (!Unsupported(errno)) return errno == EEXIST || errno == ENOENT ? kLookAgain : errno;
@@ -316,7 +316,7 @@ int WholeFile::TakeFreeName() {
   if (!Rename(temporary_, name_, written_)) {
     return errno == EEXIST || errno == ENOENT ? kLookAgain : errno;
   }
-  moves_.push_back({Move::Kind::kRenamed, temporary_, name_, &written_});
+  MovedTemporary(Move::Kind::kRenamed);
   return Taken();
 }
 
@@ -400,7 +400,7 @@ int WholeFile::LinkOldAside() {
   if (renameat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str()) != 0) {
     return errno == ENOENT ? kTemporaryReplaced : errno;
   }
-  moves_.push_back({Move::Kind::kRenamedOver, temporary_, name_, &written_});
+  MovedTemporary(Move::Kind::kRenamedOver);
   return Taken();
 }
 
@@ -441,7 +441,7 @@ int WholeFile::TakeNameOfOld() {
     if (!Rename(temporary_, name_, written_)) {
       return errno == EEXIST ? kNameTaken : errno == ENOENT ? kTemporaryReplaced : errno;
     }
-    moves_.push_back({Move::Kind::kRenamed, temporary_, name_, &written_});
+    MovedTemporary(Move::Kind::kRenamed);
     return Taken();
   }
   if (!Link(temporary_.c_str(), name_.c_str())) {
@@ -534,11 +534,35 @@ bool WholeFile::Undo(const Move& move) {
   return false;
 }
 
+// Where the names were taken by renames alone (the old file renamed aside,
+// then the temporary onto the file's name), both are undone in one call:
+// the old file is renamed back over the new one, only while each name
+// holds the file it left there, so that the name never stands empty as the
+// names are given back. Whether it was so undone.
+bool WholeFile::RenamedBackOver() {
+  if (moves_.size() < 2) return false;
+  const Move& in = moves_.back();
+  const Move& aside = moves_[moves_.size() - 2];
+  if (in.kind != Move::Kind::kRenamed || in.file != &written_ ||
+      aside.kind != Move::Kind::kRenamed || aside.file == &written_ || aside.from != in.to) {
+    return false;
+  }
+  return Holds(in.to, written_, ENOENT) == 0 && Holds(aside.to, *aside.file, ENOENT) == 0 &&
+         renameat(folder_fd_, aside.to.c_str(), folder_fd_, aside.from.c_str()) == 0;
+}
+
 // Undoes the moves that took the file's names, the last first, up to the
 // first that cannot be undone, then notes where each file stands that is
 // not where it stood. (Discard, which follows, lets go what was held.)
 void WholeFile::GiveNameBack() {
-  while (!moves_.empty() && Undo(moves_.back())) moves_.pop_back();
+  while (!moves_.empty()) {
+    if (RenamedBackOver()) {
+      moves_.resize(moves_.size() - 2);
+      continue;
+    }
+    if (!Undo(moves_.back())) break;
+    moves_.pop_back();
+  }
   if (LookAt(folder_fd_, name_.c_str(), written_) == 0) {
     left_.push_back({Left::Which::kNew, Shown(name_)});
   }
@@ -547,14 +571,19 @@ void WholeFile::GiveNameBack() {
 
 // Notes where the old file stands, when not under the file's name, or
 // another program's file found under the name the old one went to.
+// A look that cannot be made knows nothing: what stands there is said only
+// as a file it could not look at, and only where a second look finds a
+// file that is not the new one (which Discard then removes).
 void WholeFile::NoteAside() {
   if (aside_.empty() || !old_.held()) return;
-  if (LookAt(folder_fd_, aside_.c_str(), old_.file()) == 0) {
+  const int old = LookAt(folder_fd_, aside_.c_str(), old_.file());
+  if (old == 0) {
     if (LookAt(folder_fd_, name_.c_str(), old_.file()) != 0) {
       left_.push_back({Left::Which::kOld, Shown(aside_)});
     }
   } else if (LookAt(folder_fd_, aside_.c_str(), written_) == kAnotherFile) {
-    left_.push_back({Left::Which::kOther, Shown(aside_)});
+    const bool seen = old == ENOENT || old == kAnotherFile;
+    left_.push_back({seen ? Left::Which::kOther : Left::Which::kUnseen, Shown(aside_)});
   }
 }
 
@@ -576,22 +605,49 @@ void WholeFile::DropOld() {
       left_.push_back({Left::Which::kOld, Shown(aside_), error});
     }
   }
-  if (!temporary_.empty() && temporary_ != aside_) {
+  // The temporary's name holds the new file still only where the file's
+  // name was made a second name of it (a link); an exchange or a rename
+  // moved it, and nothing is looked for there.
+  if (!temporary_renamed_ && temporary_ != aside_) {
     const int error = RemoveIfHolds(folder_fd_, temporary_.c_str(), written_);
     if (error && error != ENOENT) left_.push_back({Left::Which::kNew, Shown(temporary_), error});
   }
+  if (!temporary_.empty()) DropScratchFile(folder_fd_, temporary_.c_str());
+  temporary_.clear();
   // All that was held is let go.
-  Discard();
+  LetGo();
 }
 
 void WholeFile::Discard() {
-  // The temporary goes while it is held (by the stream or by held_fd_),
-  // so that no file made since can pass for it.
-  if (!temporary_.empty()) {
-    RemoveIfHolds(folder_fd_, temporary_.c_str(), written_);
-    DropScratchFile(folder_fd_, temporary_.c_str());
-    temporary_.clear();
+  RemoveTemporary();
+  LetGo();
+}
+
+// The temporary goes while it is held (by the stream or by held_fd_), so
+// that no file made since can pass for it. Where it stays (its look could
+// not be made, or its removal failed), it is said.
+void WholeFile::RemoveTemporary() {
+  if (temporary_.empty()) return;
+  bool looked = false;
+  // A rename took the temporary's name from the new file (no undo gives it
+  // back): nothing of the player's is looked for there.
+  const int error =
+      temporary_renamed_ ? 0 : RemoveIfHolds(folder_fd_, temporary_.c_str(), written_, &looked);
+  if (error && error != ENOENT) {
+    left_.push_back({looked ? Left::Which::kNew : Left::Which::kUnseen, Shown(temporary_), error});
   }
+  DropScratchFile(folder_fd_, temporary_.c_str());
+  temporary_.clear();
+}
+
+// The temporary renamed onto the file's name (`kind`: kRenamed, to a free
+// name, or kRenamedOver), noted.
+void WholeFile::MovedTemporary(Move::Kind kind) {
+  moves_.push_back({kind, temporary_, name_, &written_});
+  temporary_renamed_ = true;
+}
+
+void WholeFile::LetGo() {
   if (file_) std::fclose(file_);
   file_ = nullptr;
   direct_ = false;
@@ -599,6 +655,7 @@ void WholeFile::Discard() {
   held_fd_ = -1;
   written_ = {};
   moves_.clear();
+  temporary_renamed_ = false;
   aside_.clear();
   old_.Release();
   if (folder_fd_ >= 0) close(folder_fd_);

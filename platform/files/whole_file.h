@@ -150,9 +150,12 @@ class WholeFile {
   // process can tell which, so it is moved no more). In one that was: the
   // old file, or the new file's second name, that could not be removed
   // (`error` says why: a folder made read-only meanwhile), and another
-  // program's file found where the old file went.
+  // program's file found where the old file went. And a file under a name
+  // of the player's own whose look could not be made (kUnseen: it knows
+  // nothing of it, and leaves it), or its new file under the temporary's
+  // name that could not be removed as a failed set lets it go.
   struct Left {
-    enum class Which { kNew, kOld, kOther } which;
+    enum class Which { kNew, kOld, kOther, kUnseen } which;
     std::string path;
     int error = 0;
   };
@@ -195,9 +198,13 @@ class WholeFile {
   bool Rename(const std::string& from, const std::string& to, const KnownFile& file);
   bool LinksRefusedForAll();
   bool Undo(const Move& move);
+  bool RenamedBackOver();
+  void MovedTemporary(Move::Kind kind);
   void GiveNameBack();
   void NoteAside();
   void DropOld();
+  void RemoveTemporary();
+  void LetGo();
   std::string Shown(const std::string& name) const;
 
   // The path given, and the file it led to then.
@@ -223,6 +230,8 @@ class WholeFile {
   NameHold old_;
   std::string aside_;
   std::vector<Move> moves_;
+  // Whether a rename took the temporary's name away (see MovedTemporary).
+  bool temporary_renamed_ = false;
   std::vector<Left> left_;
   // The mode the temporary takes once written.
   mode_t mode_ = 0;

@@ -57,7 +57,7 @@ while [ ${#todo[@]} -gt 0 ]; do
     plain=${plain%%+*}
     case $plain in
       "(anonymous namespace)::"* | "CurrentLine()" | "RemoveScratchFiles()" | "MemoryExhausted()" | \
-      "NameHolds(int, char const*, KnownFile const&)" | "RemoveIfHolds(int, char const*, KnownFile const&)" | \
+      "NameHolds(int, char const*, KnownFile const&)" | "RemoveIfHolds(int, char const*, KnownFile const&, bool*)" | \
       "LookAt(int, char const*, KnownFile const&)")
         todo+=("$plain") ;;
       *)

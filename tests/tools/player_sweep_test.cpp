@@ -1128,6 +1128,42 @@ struct Moment {
   std::set<std::string> looked;
 };
 
+// `got` of a failed run with another program's file that the line says
+// stays under a temporary's name ("...; another file stays as "w/a/out.png.
+// player-4242-k3J9xQ"") counted under the file's name, where the model
+// (`as_it_was`) has another program's file, and only where the line also
+// says where the new file that holds that name now stays ("; the new
+// picture stays as "w/a/out.png""): a file renamed onto the file's name
+// just before the exchange cannot be told from one renamed onto the
+// temporary's just after it, and is moved no more, its place said.
+Files WithOtherSaidToStay(Files got, const std::string& said, const Files& as_it_was) {
+  static const std::regex stays("another file stays as \"w/([^\"]*)\"");
+  bool moved = false;
+  for (std::sregex_iterator it(said.begin(), said.end(), stays), end; it != end; ++it) {
+    const std::string name = Masked((*it)[1]);
+    const size_t mark = name.rfind(".player-");
+    if (mark == std::string::npos) continue;
+    const std::string file = name.substr(0, mark);
+    const auto model = as_it_was.find(file);
+    if (model == as_it_was.end() || model->second != kAnothersFile) continue;
+    const auto g = std::find_if(got.begin(), got.end(), [&](const auto& f) {
+      return Base(f.first) == name && f.second == kAnothersFile;
+    });
+    const auto there = got.find(file);
+    const bool new_said =
+        there != got.end() &&
+        std::regex_search(said,
+                          std::regex("the new (picture|log) stays as \"w/" +
+                                     std::regex_replace(file, std::regex("[.]"), "\\.") + "\"")) &&
+        there->second.rfind("the run's ", 0) == 0;
+    if (g == got.end() || !new_said) continue;
+    got.erase(g);
+    got[file] = kAnothersFile;
+    moved = true;
+  }
+  return moved ? Canonical(got) : got;
+}
+
 // What a run held while a name changed did, judged: a line that starts
 // with "FAULT" where it broke the rules. Before the player's last look at
 // the name, the run either ends well with the new files where the names lead
@@ -1141,7 +1177,7 @@ struct Moment {
 // run's new file took, in a run that ends well: there the player may have
 // taken it for the old file, see TakenForOld); a run whose temporary
 // another program took before the names were taken fails.
-std::string Judged(const TracedRun& run, const Files& got, const Expected& model, const Done& done,
+std::string Judged(const TracedRun& run, const Files& tree, const Expected& model, const Done& done,
                    const Moment& moment) {
   const int code = WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
   std::string said = run.err;
@@ -1160,11 +1196,15 @@ std::string Judged(const TracedRun& run, const Files& got, const Expected& model
       std::smatch note;
       const bool is_note = std::regex_match(line, note, note_line);
       if (is_note) noted[note[1]] = Masked(note[2]);
-      const auto g = is_note ? got.find(Masked(note[2])) : got.end();
-      noted_only &= g != got.end() && g->second == kAnothersFile;
+      const auto g = is_note ? tree.find(Masked(note[2])) : tree.end();
+      noted_only &= g != tree.end() && g->second == kAnothersFile;
     }
   }
   const bool ended_well = code == 0 && run.out == "script used up\n" && noted_only;
+  // A failed run may leave another program's file under the temporary's
+  // name where its line says so (see WithOtherSaidToStay).
+  const Files got =
+      ended_well ? tree : WithOtherSaidToStay(tree, said, With(model.as_it_was, done));
   std::string unlooked, taken;
   const Done at_end = ended_well && !moment.after_run && model.at_end
                           ? TakenForOld(done, *model.at_end, noted, moment.looked, unlooked, taken)
@@ -1635,8 +1675,26 @@ std::string JudgedFailing(const TracedRun& run, const Files& got, const Files& m
 // other name of the tree holds what it held (`made`). Returns what was
 // left ("killed: picture new, log old; left a/out.png.player-* (an old
 // picture)"), or a line that starts with "FAULT".
+// Whether SIGKILL came in the one moment where a name stands empty: where
+// the names are taken by renames alone, the file `name` (as "out.png") was
+// renamed aside to a name of the player's own by the last rename that
+// touched it, and no rename put the new file in since.
+bool BetweenTheRenames(const std::vector<Call>& calls, const std::string& name) {
+  const std::string quoted = '"' + name + '"', aside = '"' + name + ".player-*\"";
+  bool empty = false;
+  for (const Call& call : calls) {
+    if (call.name != "renameat" && call.name != "renameat2") continue;
+    if (call.line.find(") = 0") == std::string::npos) continue;
+    const std::vector<std::string> arguments = ArgumentsOf(call.line);
+    if (arguments.size() < 4) continue;
+    if (arguments[1] == quoted && arguments[3] == aside) empty = true;
+    if (arguments[3] == quoted) empty = false;
+  }
+  return empty;
+}
+
 std::string JudgedKilled(const TracedRun& run, const Files& got, const Files& made,
-                         const Files& frames) {
+                         const Files& frames, bool by_renames) {
   if (!WIFSIGNALED(run.status) || WTERMSIG(run.status) != SIGKILL) {
     return "FAULT: " + Describe(run.status) + " where SIGKILL was sent";
   }
@@ -1644,13 +1702,23 @@ std::string JudgedKilled(const TracedRun& run, const Files& got, const Files& ma
     std::string name, kind;
   };
   const Named named[] = {{"a/out.png", "picture"}, {"l/out.log", "log"}};
+  const std::vector<Call> calls = CallsOf(run.trace);
   std::string fault, shown = "killed:", left;
   for (const Named& file : named) {
     const auto g = got.find(file.name);
     const std::string what = g == got.end() ? "nothing" : g->second;
+    // The one moment the reference names, where names are taken by renames
+    // alone: the old file and the new one each whole under a name of the
+    // player's own.
+    const bool between = by_renames && g == got.end() &&
+                         BetweenTheRenames(calls, file.name.substr(2)) &&
+                         HoldsUnder(got, file.name + ".player-*", "an old " + file.kind) &&
+                         HoldsUnder(got, file.name + ".player-*", "the run's " + file.kind);
     if (what == "an old " + file.kind || what == "the run's " + file.kind) {
       shown += std::string(shown.back() == ':' ? " " : ", ") + file.kind +
                (what[0] == 'a' ? " old" : " new");
+    } else if (between) {
+      shown += std::string(shown.back() == ':' ? " " : ", ") + file.kind + " between the renames";
     } else {
       fault += "\n    " + file.name + ": " + what + " (not a whole " + file.kind + ", old or new)";
     }
@@ -1846,8 +1914,10 @@ TEST_P(PlayerEndKilled, EachNameHoldsAWholeFileAndOnlyTemporariesAreLeft) {
         return std::vector<std::vector<std::string>>{
             {"-e", "inject=" + c.name + ":signal=SIGKILL:when=" + std::to_string(c.occurrence)}};
       },
-      [](const TracedRun& run, const Files& got, const Files& made, const Files&,
-         const Files& frames) { return JudgedKilled(run, got, made, frames); });
+      [this](const TracedRun& run, const Files& got, const Files& made, const Files&,
+             const Files& frames) {
+        return JudgedKilled(run, got, made, frames, way().taken == NamesTaken::kByRenames);
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCall, PlayerEndCallFailing, ::testing::ValuesIn(kWays),
