@@ -28,6 +28,14 @@ void KeepSpareDescriptors(int count) {
   std::sort(spares.begin(), spares.end(), std::greater<int>());
 }
 
+void LetGoSpareDescriptors(int count) {
+  std::vector<int>& spares = Spares();
+  for (; count > 0 && !spares.empty(); --count) {
+    close(spares.back());
+    spares.pop_back();
+  }
+}
+
 int OpenWithSpare(int folder_fd, const char* name, int flags) {
   std::vector<int>& spares = Spares();
   for (;;) {

@@ -11,6 +11,10 @@
 // Keeps `count` more descriptors open (of "/", O_PATH), as far as they can
 // be made now; each is given up at most once, below.
 void KeepSpareDescriptors(int count);
+// Closes up to `count` of the spares still kept: what the caller kept is let
+// go with what it no longer needs them for, so that a process that writes
+// many files keeps none for the files it is done with.
+void LetGoSpareDescriptors(int count);
 // openat(folder_fd, name, flags): a descriptor, or -1 and errno; where no
 // descriptor is left (EMFILE, ENFILE), a spare is given up and the open
 // tried again, while spares last.

@@ -169,6 +169,7 @@ int WholeFile::Open(const std::string& path) {
     return error;
   }
   KeepSpareDescriptors(kSparesForTheEnd);
+  spares_kept_ = true;
   written_ = KnownFile::Held(fd);
   mode_ = GiveOwner(fd, replaced, mode);
   file_ = fdopen(fd, "wb");
@@ -660,6 +661,8 @@ void WholeFile::LetGo() {
   old_.Release();
   if (folder_fd_ >= 0) close(folder_fd_);
   folder_fd_ = -1;
+  if (spares_kept_) LetGoSpareDescriptors(kSparesForTheEnd);
+  spares_kept_ = false;
 }
 
 int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed, bool may_exchange,

@@ -238,6 +238,8 @@ class WholeFile {
   std::FILE* file_ = nullptr;
   bool direct_ = false;
   bool folder_takes_no_file_ = false;
+  // Whether Open kept spare descriptors for the end (let go with the rest).
+  bool spares_kept_ = false;
 };
 
 // After Finish, the temporaries of `files` take their names together, as one

@@ -286,6 +286,22 @@ TEST_F(WholeFileTest, ALimitLoweredAfterOpenStillLetsTheNameBeTaken) {
   EXPECT_EQ(Listing(dir_), std::set<std::string>{"out.txt"});
 }
 
+// Each file keeps descriptors spare for its end only until it is let go: a
+// process that writes file after file holds no more descriptors after the
+// hundredth than after the first.
+TEST_F(WholeFileTest, ADescriptorKeptForTheEndGoesWithTheFile) {
+  const std::string path = dir_ + "/out.txt";
+  const auto open_descriptors = [] { return Listing("/proc/self/fd").size(); };
+  Write(path, "first", /*commit=*/true);
+  const size_t after_one = open_descriptors();
+  for (int i = 0; i < 50; ++i) {
+    Write(path, "again", /*commit=*/true);
+    Write(path, "discarded", /*commit=*/false);
+  }
+  EXPECT_EQ(open_descriptors(), after_one);
+  EXPECT_EQ(ReadFile(path), "again");
+}
+
 // A temporary's name: the file's name, the program's and its process
 // number, six characters; the file's name cut short, between characters,
 // where the whole would pass the folder's limit.
