@@ -55,6 +55,13 @@ constexpr int kLookAgain = -100;
 // How many fresh names of its own a file tries for the old file.
 constexpr int kAsideTries = 100;
 
+// What a failed move of the temporary onto the file's name, freed just
+// before, means: a name something else took meanwhile (kNameTaken), a
+// temporary no longer there (kTemporaryReplaced), else the error itself.
+int TakingError(int error) {
+  return error == EEXIST ? kNameTaken : error == ENOENT ? kTemporaryReplaced : error;
+}
+
 // The descriptors the end of a run may open for each file: its folder's
 // lock, and a hold on the file it replaces.
 constexpr int kSparesForTheEnd = 2;
@@ -439,15 +446,11 @@ int WholeFile::MoveOldAside() {
 int WholeFile::TakeNameOfOld() {
   if (int error = Holds(temporary_, written_, kTemporaryReplaced)) return error;
   if (way_ == Way::kRenames) {
-    if (!Rename(temporary_, name_, written_)) {
-      return errno == EEXIST ? kNameTaken : errno == ENOENT ? kTemporaryReplaced : errno;
-    }
+    if (!Rename(temporary_, name_, written_)) return TakingError(errno);
     MovedTemporary(Move::Kind::kRenamed);
     return Taken();
   }
-  if (!Link(temporary_.c_str(), name_.c_str())) {
-    return errno == EEXIST ? kNameTaken : errno == ENOENT ? kTemporaryReplaced : errno;
-  }
+  if (!Link(temporary_.c_str(), name_.c_str())) return TakingError(errno);
   moves_.push_back({Move::Kind::kLinked, temporary_, name_, &written_});
   return Taken();
 }
@@ -607,21 +610,21 @@ void WholeFile::DropOld() {
     }
   }
   // The temporary's name holds the new file still only where the file's
-  // name was made a second name of it (a link); an exchange or a rename
-  // moved it, and nothing is looked for there.
-  if (!temporary_renamed_ && temporary_ != aside_) {
-    const int error = RemoveIfHolds(folder_fd_, temporary_.c_str(), written_);
-    if (error && error != ENOENT) left_.push_back({Left::Which::kNew, Shown(temporary_), error});
-  }
-  if (!temporary_.empty()) DropScratchFile(folder_fd_, temporary_.c_str());
-  temporary_.clear();
-  // All that was held is let go.
-  LetGo();
+  // name was made a second name of it (a link); after an exchange it is the
+  // name the old file went to (above), and nothing of the new one is
+  // looked for there.
+  if (temporary_ == aside_) ForgetTemporary();
+  Discard();
 }
 
 void WholeFile::Discard() {
   RemoveTemporary();
   LetGo();
+}
+
+void WholeFile::ForgetTemporary() {
+  if (!temporary_.empty()) DropScratchFile(folder_fd_, temporary_.c_str());
+  temporary_.clear();
 }
 
 // The temporary goes while it is held (by the stream or by held_fd_), so
@@ -637,8 +640,7 @@ void WholeFile::RemoveTemporary() {
   if (error && error != ENOENT) {
     left_.push_back({looked ? Left::Which::kNew : Left::Which::kUnseen, Shown(temporary_), error});
   }
-  DropScratchFile(folder_fd_, temporary_.c_str());
-  temporary_.clear();
+  ForgetTemporary();
 }
 
 // The temporary renamed onto the file's name (`kind`: kRenamed, to a free

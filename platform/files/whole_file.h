@@ -204,6 +204,9 @@ class WholeFile {
   void NoteAside();
   void DropOld();
   void RemoveTemporary();
+  // The temporary's name no longer the player's to remove or to drop at a
+  // signal.
+  void ForgetTemporary();
   void LetGo();
   std::string Shown(const std::string& name) const;
 
