@@ -263,6 +263,29 @@ std::string WholeFile::Shown(const std::string& name) const {
   return folder_path_ + (folder_path_.ends_with('/') ? "" : "/") + name;
 }
 
+void WholeFile::TakingWay::Refused(Refusal refusal) {
+  // The next way, where this one is not past it already.
+  const auto on_to = [this](Way next) {
+    if (way_ < next) way_ = next;
+  };
+  switch (refusal) {
+    case Refusal::kNoReplace:
+      // Nor are two names exchanged there: a free name is taken by a link.
+      no_replace_ = false;
+      on_to(Way::kLinks);
+      return;
+    case Refusal::kExchange:
+      on_to(Way::kLinks);
+      return;
+    case Refusal::kLinksOfOld:
+      on_to(Way::kRenameAside);
+      return;
+    case Refusal::kLinks:
+      on_to(Way::kRenames);
+      return;
+  }
+}
+
 // The temporary takes the file's name, and the file it replaces (if any)
 // stands under a name of its own in the folder (aside_) until the whole set
 // of files took their names. Both are taken through the folder held open,
@@ -301,23 +324,22 @@ int WholeFile::Taken() const {
 int WholeFile::TakeFreeName() {
   const char* temporary = temporary_.c_str();
   const char* name = name_.c_str();
-  if (way_ == Way::kExchange) {
+  if (way_.way() == Way::kExchange) {
     if (renameat2(folder_fd_, temporary, folder_fd_, name, RENAME_NOREPLACE) == 0) {
       MovedTemporary(Move::Kind::kRenamed);
       return Taken();
     }
     if (!Unsupported(errno)) return errno == EEXIST || errno == ENOENT ? kLookAgain : errno;
-    way_ = Way::kLinks;
-    no_replace_ = false;
+    way_.Refused(TakingWay::Refusal::kNoReplace);
   }
-  if (way_ != Way::kRenames) {
+  if (way_.way() != Way::kRenames) {
     if (Link(temporary, name)) {
       moves_.push_back({Move::Kind::kLinked, temporary_, name_, &written_});
       return Taken();
     }
     if (errno == EEXIST || errno == ENOENT) return kLookAgain;
     if (errno != EPERM && !Unsupported(errno)) return errno;
-    way_ = Way::kRenames;
+    way_.Refused(TakingWay::Refusal::kLinks);
   }
   // (A temporary no longer there, or a name taken since the look: looked
   // at again.)
@@ -330,7 +352,7 @@ int WholeFile::TakeFreeName() {
 
 // The old file held: it goes aside and the temporary takes its name.
 int WholeFile::ReplaceOld() {
-  if (way_ == Way::kExchange) {
+  if (way_.way() == Way::kExchange) {
     if (renameat2(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), RENAME_EXCHANGE) ==
         0) {
       moves_.push_back({Move::Kind::kExchanged, temporary_, name_, &written_});
@@ -346,9 +368,9 @@ int WholeFile::ReplaceOld() {
       return Taken();
     }
     if (!Unsupported(errno)) return errno == ENOENT ? kLookAgain : errno;
-    way_ = Way::kLinks;
+    way_.Refused(TakingWay::Refusal::kExchange);
   }
-  if (way_ == Way::kLinks) return LinkOldAside();
+  if (way_.way() == Way::kLinks) return LinkOldAside();
   if (int error = MoveOldAside()) return error;
   return TakeNameOfOld();
 }
@@ -379,7 +401,8 @@ int WholeFile::LinkOldAside() {
       [&](const char* fresh) { return Link(name_.c_str(), fresh) ? 0 : errno; }, &aside_);
   if (linked == ENOENT) return kLookAgain;
   if (linked == EPERM || Unsupported(linked)) {
-    way_ = LinksRefusedForAll() ? Way::kRenames : Way::kRenameAside;
+    way_.Refused(LinksRefusedForAll() ? TakingWay::Refusal::kLinks
+                                      : TakingWay::Refusal::kLinksOfOld);
     return kLookAgain;
   }
   if (linked) return linked;
@@ -445,7 +468,7 @@ int WholeFile::MoveOldAside() {
 // by a rename; never over a file seen there (kNameTaken).
 int WholeFile::TakeNameOfOld() {
   if (int error = Holds(temporary_, written_, kTemporaryReplaced)) return error;
-  if (way_ == Way::kRenames) {
+  if (way_.way() == Way::kRenames) {
     if (!Rename(temporary_, name_, written_)) return TakingError(errno);
     MovedTemporary(Move::Kind::kRenamed);
     return Taken();
@@ -473,12 +496,12 @@ bool WholeFile::Rename(const std::string& from, const std::string& to, const Kno
     errno = look;
     return false;
   }
-  if (no_replace_) {
+  if (way_.no_replace()) {
     if (renameat2(folder_fd_, from.c_str(), folder_fd_, to.c_str(), RENAME_NOREPLACE) == 0) {
       return true;
     }
     if (!Unsupported(errno)) return false;
-    no_replace_ = false;
+    way_.Refused(TakingWay::Refusal::kNoReplace);
   }
   struct stat there;
   if (fstatat(folder_fd_, to.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -676,8 +699,6 @@ int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed, 
     if (file->temporary_.empty()) continue;
     named.push_back(file);
     folders.push_back({file->folder_fd_, file->folder_path_});
-    file->way_ = may_exchange ? WholeFile::Way::kExchange : WholeFile::Way::kLinks;
-    file->no_replace_ = true;
   }
   if (named.empty() && !in_step) return 0;
   // Another program replacing files in these folders finishes first (an
@@ -697,6 +718,17 @@ int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed, 
     for (WholeFile* file : named) file->Discard();
   };
   for (size_t i = 0; i < named.size(); ++i) {
+    // The way starts where the set allows, or, in a folder that a file
+    // before it took names in, where the last such file's way ended.
+    const WholeFile* before = nullptr;
+    for (size_t j = 0; j < i; ++j) {
+      if (locks.first_of_same_folder(j) == locks.first_of_same_folder(i)) before = named[j];
+    }
+    if (before) {
+      named[i]->way_.StartAfter(before->way_);
+    } else {
+      named[i]->way_.Start(may_exchange);
+    }
     if (int error = named[i]->TakeName()) {
       undo(i + 1);
       if (failed) *failed = named[i];

@@ -170,6 +170,40 @@ class WholeFile {
   // new one linked (links refused for a file of another user,
   // protected_hardlinks); or by renames alone (no links at all).
   enum class Way { kExchange, kLinks, kRenameAside, kRenames };
+  // The way a file's names are taken, and what moves it on. It starts where
+  // the set allows (exchanging the names, or by links), and moves on to the
+  // next way only through Refused, as the filesystem refuses a call, never
+  // back. What the filesystem refuses holds for its whole folder: a file of
+  // a set whose folder a file before it took names in starts where that
+  // one's way ended (StartAfter), so that no call found refused is tried
+  // again; links refused for one old file (another user's) hold for that
+  // file alone.
+  class TakingWay {
+   public:
+    enum class Refusal {
+      kExchange,    // renameat2 cannot exchange two names
+      kNoReplace,   // renameat2 cannot rename without replacing
+      kLinksOfOld,  // links refused for the old file, not for the player's own
+      kLinks,       // links refused for every file
+    };
+    void Start(bool may_exchange) {
+      way_ = may_exchange ? Way::kExchange : Way::kLinks;
+      no_replace_ = true;
+    }
+    void StartAfter(const TakingWay& before) {
+      *this = before;
+      // Its old file is not this file's: links are tried for this one.
+      if (way_ == Way::kRenameAside) way_ = Way::kLinks;
+    }
+    void Refused(Refusal refusal);
+    Way way() const { return way_; }
+    // Whether renameat2 keeps a name something took (RENAME_NOREPLACE).
+    bool no_replace() const { return no_replace_; }
+
+   private:
+    Way way_ = Way::kExchange;
+    bool no_replace_ = true;
+  };
   // A move made while the names were taken, of the file `file` from the
   // name `from` to the name `to`: kExchanged, the temporary's name and the
   // file's exchanged (the old file then under `from`); kRenamed, `from`
@@ -224,8 +258,7 @@ class WholeFile {
   // step that takes the names is over.
   KnownFile written_;
   int held_fd_ = -1;
-  Way way_ = Way::kExchange;
-  bool no_replace_ = true;  // renameat2 keeps a name something took
+  TakingWay way_;
   // While the names are taken: the file that stood under the file's name
   // when it was looked at; the name of the player's own it went to (the
   // temporary's, after an exchange); the moves made; and where files stand
