@@ -141,7 +141,7 @@ int HeadlessBackend::WriteFrame(unsigned long long n) {
     const int error = NameFrame(n, KnownFile{}, [&] {
       fd = openat(frame_folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                   0666);
-      return fd >= 0 ? KnownFile::Held(fd) : KnownFile{};
+      return fd >= 0 ? KnownFile::Of(fd) : KnownFile{};
     });
     if (error) return error;
   }
@@ -155,7 +155,7 @@ int HeadlessBackend::WriteFrame(unsigned long long n) {
     // Known before the link, so that no look after it can fail with the
     // frame under its name and not counted.
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    const KnownFile held = KnownFile::Held(fd);
+    const KnownFile held = KnownFile::Of(fd);
     if (!held.known()) error = errno;
     if (error == 0) {
       error = NameFrame(n, held, [&] {

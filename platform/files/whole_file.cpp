@@ -177,7 +177,7 @@ int WholeFile::Open(const std::string& path) {
   }
   KeepSpareDescriptors(kSparesForTheEnd);
   spares_kept_ = true;
-  written_ = KnownFile::Held(fd);
+  written_ = KnownFile::Of(fd);
   mode_ = GiveOwner(fd, replaced, mode);
   file_ = fdopen(fd, "wb");
   if (!file_) {
@@ -235,7 +235,7 @@ int WholeFile::FolderStillReached() const {
 // a link on the way pointed elsewhere, leads to another.
 int WholeFile::PathLeadsToIt() const {
   if (int error = FolderStillReached()) return error;
-  if (int error = Taken()) return error;
+  if (int error = NameHoldsWritten()) return error;
   const FileId now = IdOfPath(path_);
   if (!now.known()) return errno == ENOENT || errno == ENOTDIR ? kPathChanged : errno;
   return now == written_.id() ? 0 : kPathChanged;
@@ -287,8 +287,8 @@ void WholeFile::TakingWay::Refused(Refusal refusal) {
 }
 
 // The temporary takes the file's name, and the file it replaces (if any)
-// stands under a name of its own in the folder (aside_) until the whole set
-// of files took their names. Both are taken through the folder held open,
+// stands under a name of its own in the folder (old_went_to_) until the
+// whole set of files took their names. Both are taken through the folder held open,
 // only while the path still leads to it, only while the temporary's name
 // holds the file written, and each move is noted (moves_) so that it can
 // be undone. The names are looked at again, up to kLooks times, where
@@ -315,7 +315,7 @@ int WholeFile::Holds(const std::string& name, const KnownFile& file, int otherwi
 
 // 0 once the file's name holds the temporary written; else kNameTaken:
 // another file stands there, and nothing is moved.
-int WholeFile::Taken() const {
+int WholeFile::NameHoldsWritten() const {
   return Holds(name_, written_, kNameTaken);
 }
 
@@ -327,7 +327,7 @@ int WholeFile::TakeFreeName() {
   if (way_.way() == Way::kExchange) {
     if (renameat2(folder_fd_, temporary, folder_fd_, name, RENAME_NOREPLACE) == 0) {
       MovedTemporary(Move::Kind::kRenamed);
-      return Taken();
+      return NameHoldsWritten();
     }
     if (!Unsupported(errno)) return errno == EEXIST || errno == ENOENT ? kLookAgain : errno;
     way_.Refused(TakingWay::Refusal::kNoReplace);
@@ -335,7 +335,7 @@ int WholeFile::TakeFreeName() {
   if (way_.way() != Way::kRenames) {
     if (Link(temporary, name)) {
       moves_.push_back({Move::Kind::kLinked, temporary_, name_, &written_});
-      return Taken();
+      return NameHoldsWritten();
     }
     if (errno == EEXIST || errno == ENOENT) return kLookAgain;
     if (errno != EPERM && !Unsupported(errno)) return errno;
@@ -347,7 +347,7 @@ int WholeFile::TakeFreeName() {
     return errno == EEXIST || errno == ENOENT ? kLookAgain : errno;
   }
   MovedTemporary(Move::Kind::kRenamed);
-  return Taken();
+  return NameHoldsWritten();
 }
 
 // The old file held: it goes aside and the temporary takes its name.
@@ -356,7 +356,7 @@ int WholeFile::ReplaceOld() {
     if (renameat2(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), RENAME_EXCHANGE) ==
         0) {
       moves_.push_back({Move::Kind::kExchanged, temporary_, name_, &written_});
-      aside_ = temporary_;
+      old_went_to_ = temporary_;
       // The temporary's name holds what the file's name held as they were
       // exchanged: the old file; or another, put under the file's name
       // since the look, or under the temporary's just after the exchange.
@@ -365,7 +365,7 @@ int WholeFile::ReplaceOld() {
       // nothing: nothing more is moved.
       const int look = LookAt(folder_fd_, temporary_.c_str(), old_.file());
       if (look != 0 && look != ENOENT && look != kAnotherFile) return look;
-      return Taken();
+      return NameHoldsWritten();
     }
     if (!Unsupported(errno)) return errno == ENOENT ? kLookAgain : errno;
     way_.Refused(TakingWay::Refusal::kExchange);
@@ -390,7 +390,7 @@ int WholeFile::ToFreshName(const std::function<int(const char* fresh)>& make, st
 }
 
 // Where links are made: the old file takes a second name of its own
-// (aside_), and once both its names were looked at, the temporary is
+// (old_went_to_), and once both its names were looked at, the temporary is
 // renamed over the file's name, which so holds a whole file, old or new,
 // at every moment. A file that took the file's name before the link was
 // made is left where it is, and the names looked at again; one that took
@@ -398,7 +398,7 @@ int WholeFile::ToFreshName(const std::function<int(const char* fresh)>& make, st
 int WholeFile::LinkOldAside() {
   const KnownFile& old = old_.file();
   const int linked = ToFreshName(
-      [&](const char* fresh) { return Link(name_.c_str(), fresh) ? 0 : errno; }, &aside_);
+      [&](const char* fresh) { return Link(name_.c_str(), fresh) ? 0 : errno; }, &old_went_to_);
   if (linked == ENOENT) return kLookAgain;
   if (linked == EPERM || Unsupported(linked)) {
     way_.Refused(LinksRefusedForAll() ? TakingWay::Refusal::kLinks
@@ -406,20 +406,21 @@ int WholeFile::LinkOldAside() {
     return kLookAgain;
   }
   if (linked) return linked;
-  moves_.push_back({Move::Kind::kLinked, name_, aside_, &old});
-  const int look = LookAt(folder_fd_, aside_.c_str(), old);
+  moves_.push_back({Move::Kind::kLinked, name_, old_went_to_, &old});
+  const int look = LookAt(folder_fd_, old_went_to_.c_str(), old);
   if (look == ENOENT || look == kAnotherFile) {
     // The name held another file by the time it was linked: the link made
     // goes, while it holds that file, and the names are looked at again.
     moves_.pop_back();
     NameHold there;
-    if (const int error = there.Take(folder_fd_, aside_.c_str()); error && error != ENOENT) {
+    if (const int error = there.Take(folder_fd_, old_went_to_.c_str()); error && error != ENOENT) {
       return error;
     }
     if (there.held()) {
-      if (const int error = RemoveIfHolds(folder_fd_, aside_.c_str(), there.file())) return error;
+      if (const int error = RemoveIfHolds(folder_fd_, old_went_to_.c_str(), there.file()))
+        return error;
     }
-    aside_.clear();
+    old_went_to_.clear();
     return kLookAgain;
   }
   if (look) return look;
@@ -432,34 +433,34 @@ int WholeFile::LinkOldAside() {
     return errno == ENOENT ? kTemporaryReplaced : errno;
   }
   MovedTemporary(Move::Kind::kRenamedOver);
-  return Taken();
+  return NameHoldsWritten();
 }
 
 // Where the old file cannot take a second name (links refused for it, or
-// for every file): it is renamed to a fresh name of its own, aside_, only
-// while the file's name holds it. Whatever stood under the file's name
+// for every file): it is renamed to a fresh name of its own, old_went_to_,
+// only while the file's name holds it. Whatever stood under the file's name
 // moved: another file that took its place since the look goes back, and
 // the names are looked at again.
 int WholeFile::MoveOldAside() {
   const KnownFile& old = old_.file();
   const int renamed = ToFreshName(
-      [&](const char* fresh) { return Rename(name_, fresh, old) ? 0 : errno; }, &aside_);
+      [&](const char* fresh) { return Rename(name_, fresh, old) ? 0 : errno; }, &old_went_to_);
   if (renamed == ENOENT) return kLookAgain;
   if (renamed) return renamed;
-  const int look = LookAt(folder_fd_, aside_.c_str(), old);
+  const int look = LookAt(folder_fd_, old_went_to_.c_str(), old);
   if (look == kAnotherFile) {
     NameHold there;
-    if (const int error = there.Take(folder_fd_, aside_.c_str()); error) {
+    if (const int error = there.Take(folder_fd_, old_went_to_.c_str()); error) {
       return error == ENOENT ? kLookAgain : error;
     }
-    const Move moved{Move::Kind::kRenamed, name_, aside_, &there.file()};
+    const Move moved{Move::Kind::kRenamed, name_, old_went_to_, &there.file()};
     // One that cannot go back stays where the rename put it, and is said.
     if (!Undo(moved)) return kNameTaken;
-    aside_.clear();
+    old_went_to_.clear();
     return kLookAgain;
   }
   if (look && look != ENOENT) return look;
-  moves_.push_back({Move::Kind::kRenamed, name_, aside_, &old});
+  moves_.push_back({Move::Kind::kRenamed, name_, old_went_to_, &old});
   return 0;
 }
 
@@ -471,11 +472,11 @@ int WholeFile::TakeNameOfOld() {
   if (way_.way() == Way::kRenames) {
     if (!Rename(temporary_, name_, written_)) return TakingError(errno);
     MovedTemporary(Move::Kind::kRenamed);
-    return Taken();
+    return NameHoldsWritten();
   }
   if (!Link(temporary_.c_str(), name_.c_str())) return TakingError(errno);
   moves_.push_back({Move::Kind::kLinked, temporary_, name_, &written_});
-  return Taken();
+  return NameHoldsWritten();
 }
 
 // A second name `to` for the file under `from`, both in the file's folder:
@@ -555,8 +556,9 @@ bool WholeFile::Undo(const Move& move) {
     }
     case Move::Kind::kRenamedOver:
       // The old file, under its second name, is renamed back over the new.
-      return Holds(move.to, *move.file, ENOENT) == 0 && Holds(aside_, old_.file(), ENOENT) == 0 &&
-             renameat(folder_fd_, aside_.c_str(), folder_fd_, to) == 0;
+      return Holds(move.to, *move.file, ENOENT) == 0 &&
+             Holds(old_went_to_, old_.file(), ENOENT) == 0 &&
+             renameat(folder_fd_, old_went_to_.c_str(), folder_fd_, to) == 0;
   }
   return false;
 }
@@ -602,42 +604,48 @@ void WholeFile::GiveNameBack() {
 // as a file it could not look at, and only where a second look finds a
 // file that is not the new one (which Discard then removes).
 void WholeFile::NoteAside() {
-  if (aside_.empty() || !old_.held()) return;
-  const int old = LookAt(folder_fd_, aside_.c_str(), old_.file());
+  if (old_went_to_.empty() || !old_.held()) return;
+  const int old = LookAt(folder_fd_, old_went_to_.c_str(), old_.file());
   if (old == 0) {
     if (LookAt(folder_fd_, name_.c_str(), old_.file()) != 0) {
-      left_.push_back({Left::Which::kOld, Shown(aside_)});
+      left_.push_back({Left::Which::kOld, Shown(old_went_to_)});
     }
-  } else if (LookAt(folder_fd_, aside_.c_str(), written_) == kAnotherFile) {
+  } else if (LookAt(folder_fd_, old_went_to_.c_str(), written_) == kAnotherFile) {
     const bool seen = old == ENOENT || old == kAnotherFile;
-    left_.push_back({seen ? Left::Which::kOther : Left::Which::kUnseen, Shown(aside_)});
+    left_.push_back({seen ? Left::Which::kOther : Left::Which::kUnseen, Shown(old_went_to_)});
   }
 }
 
-// Once every file of the set took its name, the file each replaced goes,
-// only while its name of its own still holds it, and so does the
-// temporary's name where it still holds the new file (the names taken by
-// links). Whatever stays is said: another file found where the old one
-// went (put under the file's name after the look, which the exchange then
-// moved aside, or under the temporary's name once it held the old file),
-// or a name that could not be removed (a folder made read-only meanwhile).
+// Once every file of the set took its name, the file this one replaced
+// goes, only while its name of its own still holds it. Whatever stays is
+// said: another file found where the old one went (put under the file's
+// name after the look, which the exchange then moved aside, or under the
+// temporary's name once it held the old file), or a name that could not be
+// removed (a folder made read-only meanwhile).
 void WholeFile::DropOld() {
-  if (!aside_.empty() && old_.held()) {
-    const int error = RemoveIfHolds(folder_fd_, aside_.c_str(), old_.file());
-    if (error == ENOENT) {
-      if (LookAt(folder_fd_, aside_.c_str(), written_) == kAnotherFile) {
-        left_.push_back({Left::Which::kOther, Shown(aside_)});
-      }
-    } else if (error) {
-      left_.push_back({Left::Which::kOld, Shown(aside_), error});
+  if (old_went_to_.empty() || !old_.held()) return;
+  const int error = RemoveIfHolds(folder_fd_, old_went_to_.c_str(), old_.file());
+  if (error == ENOENT) {
+    if (LookAt(folder_fd_, old_went_to_.c_str(), written_) == kAnotherFile) {
+      left_.push_back({Left::Which::kOther, Shown(old_went_to_)});
     }
+  } else if (error) {
+    left_.push_back({Left::Which::kOld, Shown(old_went_to_), error});
   }
+}
+
+// Once every file of the set took its name: the old file goes (DropOld),
+// and so does the temporary's name where it still holds the new file,
+// then what was held is let go.
+void WholeFile::KeepWritten() {
+  DropOld();
   // The temporary's name holds the new file still only where the file's
   // name was made a second name of it (a link); after an exchange it is the
   // name the old file went to (above), and nothing of the new one is
   // looked for there.
-  if (temporary_ == aside_) ForgetTemporary();
-  Discard();
+  if (temporary_ == old_went_to_) ForgetTemporary();
+  RemoveTemporary();
+  LetGo();
 }
 
 void WholeFile::Discard() {
@@ -682,7 +690,7 @@ void WholeFile::LetGo() {
   written_ = {};
   moves_.clear();
   temporary_renamed_ = false;
-  aside_.clear();
+  old_went_to_.clear();
   old_.Release();
   if (folder_fd_ >= 0) close(folder_fd_);
   folder_fd_ = -1;
@@ -750,6 +758,6 @@ int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed, 
     if (failed) *failed = nullptr;
     return error;
   }
-  for (WholeFile* file : named) file->DropOld();
+  for (WholeFile* file : named) file->KeepWritten();
   return 0;
 }

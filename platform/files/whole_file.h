@@ -209,7 +209,7 @@ class WholeFile {
   // file's exchanged (the old file then under `from`); kRenamed, `from`
   // renamed to a free name `to`; kLinked, `to` made a second name of
   // `from`; kRenamedOver, the temporary renamed over the file's name, the
-  // old file then under its second name, aside_.
+  // old file then under its second name, old_went_to_.
   struct Move {
     enum class Kind { kExchanged, kRenamed, kLinked, kRenamedOver } kind;
     std::string from, to;
@@ -227,7 +227,7 @@ class WholeFile {
   int LinkOldAside();
   int MoveOldAside();
   int TakeNameOfOld();
-  int Taken() const;
+  int NameHoldsWritten() const;
   bool Link(const char* from, const char* to) const;
   bool Rename(const std::string& from, const std::string& to, const KnownFile& file);
   bool LinksRefusedForAll();
@@ -237,6 +237,7 @@ class WholeFile {
   void GiveNameBack();
   void NoteAside();
   void DropOld();
+  void KeepWritten();
   void RemoveTemporary();
   // The temporary's name no longer the player's to remove or to drop at a
   // signal.
@@ -264,7 +265,7 @@ class WholeFile {
   // temporary's, after an exchange); the moves made; and where files stand
   // once it is over.
   NameHold old_;
-  std::string aside_;
+  std::string old_went_to_;
   std::vector<Move> moves_;
   // Whether a rename took the temporary's name away (see MovedTemporary).
   bool temporary_renamed_ = false;
