@@ -55,11 +55,19 @@ constexpr int kLookAgain = -100;
 // How many fresh names of its own a file tries for the old file.
 constexpr int kAsideTries = 100;
 
-// What a failed move of the temporary onto the file's name, freed just
+// What a failed move of the temporary onto the file's name, looked at just
 // before, means: a name something else took meanwhile (kNameTaken), a
 // temporary no longer there (kTemporaryReplaced), else the error itself.
 int TakingError(int error) {
   return error == EEXIST ? kNameTaken : error == ENOENT ? kTemporaryReplaced : error;
+}
+
+// What a failed move means where the names may still be looked at again:
+// a name something took since the look (EEXIST), or one that no longer
+// holds what it held (ENOENT), has them looked at again (kLookAgain); else
+// the error itself.
+int LookAgainOr(int error) {
+  return error == EEXIST || error == ENOENT ? kLookAgain : error;
 }
 
 // The descriptors the end of a run may open for each file: its folder's
@@ -178,7 +186,7 @@ int WholeFile::Open(const std::string& path) {
   KeepSpareDescriptors(kSparesForTheEnd);
   spares_kept_ = true;
   written_ = KnownFile::Of(fd);
-  mode_ = GiveOwner(fd, replaced, mode);
+  LikeOld(replaced, mode, /*now=*/false);
   file_ = fdopen(fd, "wb");
   if (!file_) {
     const int error = errno;
@@ -254,8 +262,17 @@ int WholeFile::HoldOld() {
     old_.Release();
     return EISDIR;
   }
-  if (S_ISREG(st.st_mode)) fchmod(held_fd_, GiveOwner(held_fd_, &st, st.st_mode & 07777));
+  if (S_ISREG(st.st_mode)) LikeOld(&st, st.st_mode & 07777, /*now=*/true);
   return 0;
+}
+
+// The new file takes the owner and group of `old`, the file it replaces
+// (none: a file that was not there), as GiveOwner gives them, and the mode
+// `mode` GiveOwner leaves: given at once where `now` (the temporary
+// written), else by Finish, after the last write.
+void WholeFile::LikeOld(const struct stat* old, mode_t mode, bool now) {
+  mode_ = GiveOwner(held_fd_, old, mode);
+  if (now) fchmod(held_fd_, mode_);
 }
 
 std::string WholeFile::Shown(const std::string& name) const {
@@ -329,7 +346,7 @@ int WholeFile::TakeFreeName() {
       MovedTemporary(Move::Kind::kRenamed);
       return NameHoldsWritten();
     }
-    if (!Unsupported(errno)) return errno == EEXIST || errno == ENOENT ? kLookAgain : errno;
+    if (!Unsupported(errno)) return LookAgainOr(errno);
     way_.Refused(TakingWay::Refusal::kNoReplace);
   }
   if (way_.way() != Way::kRenames) {
@@ -337,15 +354,12 @@ int WholeFile::TakeFreeName() {
       moves_.push_back({Move::Kind::kLinked, temporary_, name_, &written_});
       return NameHoldsWritten();
     }
-    if (errno == EEXIST || errno == ENOENT) return kLookAgain;
-    if (errno != EPERM && !Unsupported(errno)) return errno;
+    if (errno != EPERM && !Unsupported(errno)) return LookAgainOr(errno);
     way_.Refused(TakingWay::Refusal::kLinks);
   }
   // (A temporary no longer there, or a name taken since the look: looked
   // at again.)
-  if (!Rename(temporary_, name_, written_)) {
-    return errno == EEXIST || errno == ENOENT ? kLookAgain : errno;
-  }
+  if (!Rename(temporary_, name_, written_)) return LookAgainOr(errno);
   MovedTemporary(Move::Kind::kRenamed);
   return NameHoldsWritten();
 }
@@ -367,7 +381,7 @@ int WholeFile::ReplaceOld() {
       if (look != 0 && look != ENOENT && look != kAnotherFile) return look;
       return NameHoldsWritten();
     }
-    if (!Unsupported(errno)) return errno == ENOENT ? kLookAgain : errno;
+    if (!Unsupported(errno)) return LookAgainOr(errno);
     way_.Refused(TakingWay::Refusal::kExchange);
   }
   if (way_.way() == Way::kLinks) return LinkOldAside();
@@ -430,7 +444,7 @@ int WholeFile::LinkOldAside() {
   if (int error = Holds(temporary_, written_, kTemporaryReplaced)) return error;
   if (int error = Holds(name_, old, kNameTaken)) return error;
   if (renameat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str()) != 0) {
-    return errno == ENOENT ? kTemporaryReplaced : errno;
+    return TakingError(errno);
   }
   MovedTemporary(Move::Kind::kRenamedOver);
   return NameHoldsWritten();

@@ -219,6 +219,7 @@ class WholeFile {
   int FolderStillReached() const;
   int PathLeadsToIt() const;
   int HoldOld();
+  void LikeOld(const struct stat* old, mode_t mode, bool now);
   int TakeName();
   int Holds(const std::string& name, const KnownFile& file, int otherwise) const;
   int TakeFreeName();
