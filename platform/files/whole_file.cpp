@@ -237,10 +237,11 @@ int WholeFile::FolderStillReached() const {
 
 // 0 while the path given, followed afresh with its links, leads to the
 // file written (held open, so no other file passes for it); else as
-// FolderStillReached; kNameTaken where another file stands under the
-// file's name in its folder (whatever the moment it came, one line for
-// it); kPathChanged where the name holds the new file but the path, through
-// a link on the way pointed elsewhere, leads to another.
+// FolderStillReached; as NameHoldsWritten where the file's name in its
+// folder no longer holds it (kNameTaken whatever the moment another file
+// came, one line for it); kPathChanged where the name holds the new file
+// but the path, through a link on the way pointed elsewhere, leads to
+// another.
 int WholeFile::PathLeadsToIt() const {
   if (int error = FolderStillReached()) return error;
   if (int error = NameHoldsWritten()) return error;
@@ -267,9 +268,9 @@ int WholeFile::HoldOld() {
 }
 
 // The new file takes the owner and group of `old`, the file it replaces
-// (none: a file that was not there), as GiveOwner gives them, and the mode
-// `mode` GiveOwner leaves: given at once where `now` (the temporary
-// written), else by Finish, after the last write.
+// (null where none was there), where GiveOwner may give them, and the mode
+// `mode` less the bits GiveOwner takes from it: given at once where `now`
+// (the temporary written already), else by Finish after the last write.
 void WholeFile::LikeOld(const struct stat* old, mode_t mode, bool now) {
   mode_ = GiveOwner(held_fd_, old, mode);
   if (now) fchmod(held_fd_, mode_);
@@ -305,13 +306,13 @@ void WholeFile::TakingWay::Refused(Refusal refusal) {
 
 // The temporary takes the file's name, and the file it replaces (if any)
 // stands under a name of its own in the folder (old_went_to_) until the
-// whole set of files took their names. Both are taken through the folder held open,
-// only while the path still leads to it, only while the temporary's name
-// holds the file written, and each move is noted (moves_) so that it can
-// be undone. The names are looked at again, up to kLooks times, where
-// another program changed them between the look and the move. A look that
-// cannot be made knows nothing: its error number is returned, and nothing
-// more is moved.
+// whole set of files took their names. Both are taken through the folder
+// held open, only while the path still leads to it, only while the
+// temporary's name holds the file written, the way way_ says, and each
+// move is noted (moves_) so that it can be undone. The names are looked at
+// again, up to kLooks times, where another program changed them between
+// the look and the move. A look that cannot be made knows nothing: its
+// error number is returned, and nothing more is moved.
 int WholeFile::TakeName() {
   for (int look = 1; look <= kLooks; ++look) {
     if (int error = FolderStillReached()) return error;
@@ -330,8 +331,9 @@ int WholeFile::Holds(const std::string& name, const KnownFile& file, int otherwi
   return look == 0 ? 0 : look == ENOENT || look == kAnotherFile ? otherwise : look;
 }
 
-// 0 once the file's name holds the temporary written; else kNameTaken:
-// another file stands there, and nothing is moved.
+// 0 once the file's name holds the temporary written; else kNameTaken
+// (another file, or none, stands there: nothing more is moved), or the
+// error number of a look that could not be made.
 int WholeFile::NameHoldsWritten() const {
   return Holds(name_, written_, kNameTaken);
 }
@@ -431,8 +433,8 @@ int WholeFile::LinkOldAside() {
       return error;
     }
     if (there.held()) {
-      if (const int error = RemoveIfHolds(folder_fd_, old_went_to_.c_str(), there.file()))
-        return error;
+      const int error = RemoveIfHolds(folder_fd_, old_went_to_.c_str(), there.file());
+      if (error) return error;
     }
     old_went_to_.clear();
     return kLookAgain;
@@ -452,9 +454,11 @@ int WholeFile::LinkOldAside() {
 
 // Where the old file cannot take a second name (links refused for it, or
 // for every file): it is renamed to a fresh name of its own, old_went_to_,
-// only while the file's name holds it. Whatever stood under the file's name
-// moved: another file that took its place since the look goes back, and
-// the names are looked at again.
+// only while the file's name holds it, looked at just before. Another file
+// that took the name between that look and the rename was moved instead:
+// it is renamed back (only while the file's name is free) and the names
+// are looked at again; one that cannot go back stays under the fresh name,
+// and is said (kNameTaken).
 int WholeFile::MoveOldAside() {
   const KnownFile& old = old_.file();
   const int renamed = ToFreshName(
@@ -527,10 +531,10 @@ bool WholeFile::Rename(const std::string& from, const std::string& to, const Kno
   return renameat(folder_fd_, from.c_str(), folder_fd_, to.c_str()) == 0;
 }
 
-// After a link of the old file was refused (EPERM): whether the filesystem
-// links none, not even a file of the player's own (a second name for the
-// temporary, tried and removed at once), rather than refusing to link a
-// file of another user (fs.protected_hardlinks).
+// After a link of the old file was refused (EPERM, or links unsupported):
+// whether the filesystem links none, not even a file of the player's own
+// (a second name for the temporary, tried and removed at once), rather
+// than refusing to link a file of another user (fs.protected_hardlinks).
 bool WholeFile::LinksRefusedForAll() {
   std::string trial;
   const int linked = ToFreshName(
@@ -542,11 +546,13 @@ bool WholeFile::LinksRefusedForAll() {
 
 // Undoes `move`, only while the names it touches hold the files it left
 // there (each looked at just before): whether it is undone. Nothing is
-// moved where a look cannot be made, or a name holds another file: an
-// exchange is given back only while the temporary's name holds the old
-// file itself, so another program's file found there is never moved, and
-// the new file never gives up the file's name without the old one taking
-// it back in the same call.
+// moved where a look cannot be made, or a name holds nothing or another
+// file. An exchange is given back by exchanging the names again, only
+// while the file's name holds the new file and the temporary's name the
+// old file itself: another program's file found there is never moved, and
+// the new file gives up the file's name only to the old one, in that same
+// call. The temporary renamed over the file's name gives it up the same
+// way: the old file, under its second name, is renamed back over it.
 bool WholeFile::Undo(const Move& move) {
   const char* from = move.from.c_str();
   const char* to = move.to.c_str();
@@ -556,13 +562,18 @@ bool WholeFile::Undo(const Move& move) {
              Holds(move.from, old_.file(), ENOENT) == 0 &&
              renameat2(folder_fd_, from, folder_fd_, to, RENAME_EXCHANGE) == 0;
     case Move::Kind::kRenamed:
-      // The temporary written, given a name that was free, simply goes;
-      // the old file moves back to its name, where that is free.
+      // The temporary written, renamed to a name that was free (or that
+      // the old file's move aside freed, where RenamedBackOver could not
+      // undo both at once), simply goes; the old file moves back to its
+      // name, where that is free.
       if (move.file == &written_) return RemoveIfHolds(folder_fd_, to, written_) == 0;
       return Rename(move.to, move.from, *move.file);
     case Move::Kind::kLinked: {
-      // The second name goes while the first still holds the file: the
-      // first may be gone already (given back over it, see kRenamedOver).
+      // The second name goes while the first still holds the file (the
+      // file's name, where it is the second, is left free, as it was
+      // before, or until the old file comes back). It may be gone already
+      // (the old file's second name, renamed back over the new file, see
+      // kRenamedOver), or hold another file, which is left to it.
       if (Holds(move.from, *move.file, ENOENT) != 0) return false;
       const int look = LookAt(folder_fd_, to, *move.file);
       return look == ENOENT || look == kAnotherFile ||
@@ -594,9 +605,10 @@ bool WholeFile::RenamedBackOver() {
          renameat(folder_fd_, aside.to.c_str(), folder_fd_, aside.from.c_str()) == 0;
 }
 
-// Undoes the moves that took the file's names, the last first, up to the
-// first that cannot be undone, then notes where each file stands that is
-// not where it stood. (Discard, which follows, lets go what was held.)
+// Undoes the moves that took this file's names, the last first, up to the
+// first of them that cannot be undone, then notes where each file stands
+// that is not where it stood. (Discard, which follows, lets go what was
+// held.)
 void WholeFile::GiveNameBack() {
   while (!moves_.empty()) {
     if (RenamedBackOver()) {

@@ -39,17 +39,24 @@
 // where the filesystem exchanges two names or makes links: the old file is
 // exchanged with the new; or, by links, it takes a second name of its own
 // first and the new file is renamed over its name. Only where neither can
-// be done (renames alone: a filesystem that links nothing, or links
-// refused for the old file, another user's) does the name stand empty
-// between the two renames that move the old file aside and the new one in.
-// Each move is noted with the file it moved, and a set that cannot be
-// written undoes each file's moves in reverse, up to the first of that
-// file's that cannot be undone, each only while its names hold the files it
-// left there: an exchange is given back only while the temporary's name
-// holds the old file itself, so another program's file found there is
-// never moved, and the new file never gives up the file's name but to the
-// old file in the same call. Where a file does not end where it stood, it
-// is said (see left).
+// be done (links refused for the old file, another user's, or for every
+// file) does the name stand empty: between the rename that moves the old
+// file aside and the move that brings the new one in (a link of the
+// player's own file, or a rename where the filesystem links nothing); and,
+// as such a set is given back, between the new file leaving the name and
+// the old one coming back, but where the names were taken by renames alone
+// and each still holds the file it left there: the old file is then renamed
+// back over the new one in one call. The way is found once for each folder
+// of a set (see CommitTogether). Each move is noted with the file it moved,
+// and a set that cannot be written gives the names back, the last file's
+// first: each file's moves are undone in reverse, up to the first of that
+// file's that cannot be undone (what its earlier moves did then stays, and
+// the other files' moves are still undone), each only while its names hold
+// the files it left there: an exchange is given back only while the
+// temporary's name holds the old file itself, so another program's file
+// found there is never moved, and the new file gives up the file's name
+// only to the old file, in that same call. Where a file does not end where
+// it stood, it is said (see left).
 #pragma once
 
 #include <sys/types.h>
@@ -304,6 +311,9 @@ class WholeFile {
 // given, runs inside the same step once every name is taken (no ending
 // signal comes before it is done), for what must stand or fall with the
 // files; an error number it returns undoes the step as a file that could
-// not take its name does, and is returned, `*failed` then null.
+// not take its name does, and is returned, `*failed` then null. The way the
+// names are taken is found once for each folder: a file whose folder a file
+// before it in `files` took its name in starts where that one's way ended,
+// and tries no call the filesystem refused there.
 int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed = nullptr,
                    bool may_exchange = true, const std::function<int()>& in_step = {});
