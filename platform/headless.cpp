@@ -45,22 +45,21 @@ void HeadlessBackend::KeepFrames() {
 
 void HeadlessBackend::DiscardFrames() {
   if (frame_folder_ < 0) return;
-  // A signal that comes meanwhile removes the rest. A name that no longer
-  // holds the frame made there (moved away, another file put in its place)
-  // is left as it is.
-  for (unsigned long long n = frames_made_; n > 0; --n) {
-    RemoveFrame(n);
-    CountScratchSeries(n - 1, frame_ids_.data());
-  }
-  frames_made_ = 0;
+  // The last first: a signal that comes meanwhile removes the rest.
+  while (frames_made_ > 0) UnnameLastFrame();
   ReleaseFrameFolder();
 }
 
-void HeadlessBackend::RemoveFrame(unsigned long long n) {
+void HeadlessBackend::UnnameLastFrame() {
+  const unsigned long long n = frames_made_;
   const std::string name = FrameName(n);
   bool looked = false;
   const int error = RemoveIfHolds(frame_folder_, name.c_str(), frame_ids_[n - 1], &looked);
   if (error && error != ENOENT) frames_left_.push_back({frame_dir_ + "/" + name, looked});
+  // Counted out before it goes from the array a signal's handler reads.
+  CountScratchSeries(n - 1, frame_ids_.data());
+  frame_ids_.pop_back();
+  frames_made_ = n - 1;
 }
 
 void HeadlessBackend::ReleaseFrameFolder() {
@@ -105,14 +104,6 @@ int HeadlessBackend::NameFrame(unsigned long long n, const KnownFile& made,
   return 0;
 }
 
-void HeadlessBackend::UnnameFrame(unsigned long long n) {
-  EndingSignalsHeld held;
-  RemoveFrame(n);
-  frame_ids_.pop_back();
-  CountScratchSeries(n - 1, frame_ids_.data());
-  frames_made_ = n - 1;
-}
-
 int HeadlessBackend::LetGoFrame(unsigned long long n, int fd) {
   int error = 0;
   const KnownFile stamped = KnownFile::Stamped(fd, &error);
@@ -141,7 +132,7 @@ int HeadlessBackend::WriteFrame(unsigned long long n) {
     const int error = NameFrame(n, KnownFile{}, [&] {
       fd = openat(frame_folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                   0666);
-      return fd >= 0 ? KnownFile::Held(fd) : KnownFile{};
+      return fd >= 0 ? KnownFile::Of(fd) : KnownFile{};
     });
     if (error) return error;
   }
@@ -155,7 +146,7 @@ int HeadlessBackend::WriteFrame(unsigned long long n) {
     // Known before the link, so that no look after it can fail with the
     // frame under its name and not counted.
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    const KnownFile held = KnownFile::Held(fd);
+    const KnownFile held = KnownFile::Of(fd);
     if (!held.known()) error = errno;
     if (error == 0) {
       error = NameFrame(n, held, [&] {
@@ -172,7 +163,10 @@ int HeadlessBackend::WriteFrame(unsigned long long n) {
   if (error == 0) error = LetGoFrame(n, fd);
   // Written in part under its name, or not stamped: it goes while it is
   // still held, so that no file made after it can pass for it.
-  if (error && under_name) UnnameFrame(n);
+  if (error && under_name) {
+    EndingSignalsHeld held;
+    UnnameLastFrame();
+  }
   if (file ? std::fclose(file) != 0 : close(fd) != 0) {
     if (error == 0) error = errno;
   }

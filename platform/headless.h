@@ -90,12 +90,11 @@ class HeadlessBackend : public Backend {
                 const std::function<KnownFile()>& take_name);
   // Counts frame `n`, the file `made`, among the scratch files.
   void NoteFrame(unsigned long long n, const KnownFile& made);
-  // Frame `n`, the last one, written in part under its name: its name goes
-  // while the frame is still held, and it is counted no more.
-  void UnnameFrame(unsigned long long n);
-  // Removes frame `n`'s name while it holds the frame, noting it in
-  // frames_left_ where it stays.
-  void RemoveFrame(unsigned long long n);
+  // The last frame that took its name (one written in part, or each in
+  // turn as the frames are discarded): its name goes while it holds the
+  // frame (a name another file took is left as it is; one that stays is
+  // noted in frames_left_), and it is counted no more.
+  void UnnameLastFrame();
   // Notes frame `n`, open as `fd` and whole under its name, by its stamp
   // (see KnownFile) before it is let go; where nothing tells it from a file
   // made later, it is not known, and its name is never removed.

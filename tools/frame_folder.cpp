@@ -27,7 +27,7 @@ int CanMakeFiles(int folder) {
   std::string name;
   const int named = MakeTemporaryFile(folder, FrameName(1), &name);
   if (named < 0) return errno;
-  RemoveIfHolds(folder, name.c_str(), KnownFile::Held(named));
+  RemoveIfHolds(folder, name.c_str(), KnownFile::Of(named));
   DropScratchFile(folder, name.c_str());
   close(named);
   return 0;

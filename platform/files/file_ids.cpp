@@ -59,13 +59,13 @@ RUNS_IN_SIGNAL_HANDLER unsigned long long HandleOf(int folder_fd, const char* na
 
 }  // namespace
 
-KnownFile KnownFile::Held(int fd) {
+KnownFile KnownFile::Of(int fd) {
   KnownFile file;
   file.id_ = IdOfDescriptor(fd);
   return file;
 }
 
-KnownFile KnownFile::Held(const struct stat& st) {
+KnownFile KnownFile::Of(const struct stat& st) {
   KnownFile file;
   file.id_ = IdOf(st);
   return file;
@@ -124,7 +124,7 @@ int NameHold::Take(int folder_fd, const char* name) {
     return error;
   }
   fd_ = fd;
-  file_ = KnownFile::Held(status_);
+  file_ = KnownFile::Of(status_);
   return 0;
 }
 

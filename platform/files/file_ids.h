@@ -54,12 +54,13 @@ class KnownFile {
   KnownFile() = default;
 
   // The file open as `fd`, known by its device and inode for as long as
-  // `fd` stays open (the caller keeps it open while this is used). Not
-  // known when it cannot be looked at.
-  static KnownFile Held(int fd);
-  // The file open as `fd`, as `st` (its status, taken through `fd`) shows
-  // it: so known without a look of its own, which could fail.
-  static KnownFile Held(const struct stat& st);
+  // `fd` stays open: this holds nothing itself, the caller keeps `fd` open
+  // while this is used. Not known when it cannot be looked at.
+  static KnownFile Of(int fd);
+  // The file open as a descriptor, as `st` (its status, taken through that
+  // descriptor) shows it: so known without a look of its own, which could
+  // fail; known, too, only while the caller keeps the descriptor open.
+  static KnownFile Of(const struct stat& st);
   // The file open as `fd`, known after it is closed too: by its device and
   // inode, its handle (which holds the inode's generation, new each time
   // the filesystem gives the number out again) where the filesystem gives

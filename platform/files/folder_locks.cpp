@@ -39,12 +39,25 @@ FolderLocks::FolderLocks(const std::vector<FolderToLock>& folders) {
     if (fstat(folder.fd, &st) == 0) order.push_back({st.st_dev, st.st_ino, &folder});
   }
   std::sort(order.begin(), order.end());
+  const auto place = [&folders](const FolderToLock* folder) {
+    return size_t(folder - folders.data());
+  };
+  // One folder's places are together in `order`, the first first.
+  const auto same_as_before = [&order](size_t i) {
+    return i > 0 && std::get<0>(order[i - 1]) == std::get<0>(order[i]) &&
+           std::get<1>(order[i - 1]) == std::get<1>(order[i]);
+  };
+  for (size_t i = 0; i < folders.size(); ++i) first_of_same_folder_.push_back(i);
   for (size_t i = 0; i < order.size(); ++i) {
-    const auto& [device, inode, folder] = order[i];
-    // Two descriptors of one folder would wait for each other.
-    if (i > 0 && std::get<0>(order[i - 1]) == device && std::get<1>(order[i - 1]) == inode) {
-      continue;
+    if (same_as_before(i)) {
+      first_of_same_folder_[place(std::get<2>(order[i]))] =
+          first_of_same_folder_[place(std::get<2>(order[i - 1]))];
     }
+  }
+  for (size_t i = 0; i < order.size(); ++i) {
+    const FolderToLock* folder = std::get<2>(order[i]);
+    // Two descriptors of one folder would wait for each other.
+    if (same_as_before(i)) continue;
     // A lock that cannot be taken (no descriptor left, the folder no
     // longer readable) is never passed over: the other programs would not
     // wait for this one.
@@ -55,7 +68,7 @@ FolderLocks::FolderLocks(const std::vector<FolderToLock>& folders) {
       for (int held : locked_) close(held);
       locked_.clear();
       error_ = error;
-      failed_folder_ = size_t(folder - folders.data());
+      failed_folder_ = place(folder);
       return;
     }
     locked_.push_back(lock);

@@ -51,6 +51,10 @@ class FolderLocks {
   // folder.
   int error() const { return error_; }
   size_t failed_folder() const { return failed_folder_; }
+  // The place in `folders` of the first that is the same folder (the same
+  // device and inode) as the one at `place`: `place` itself where none
+  // before it is, or where it could not be looked at.
+  size_t first_of_same_folder(size_t place) const { return first_of_same_folder_[place]; }
 
  private:
   // Waits for the lock open as `lock`: 0 once it is held (at once on a
@@ -62,4 +66,5 @@ class FolderLocks {
   std::vector<int> locked_;
   int error_ = 0;
   size_t failed_folder_ = 0;
+  std::vector<size_t> first_of_same_folder_;
 };

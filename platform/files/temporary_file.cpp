@@ -69,7 +69,7 @@ int MakeTemporaryFile(int folder_fd, const std::string& beside, std::string* nam
       if (errno == EEXIST) continue;
       return -1;
     }
-    const KnownFile made = KnownFile::Held(fd);
+    const KnownFile made = KnownFile::Of(fd);
     if (!AddScratchFile(folder_fd, name->c_str(), made)) {
       RemoveIfHolds(folder_fd, name->c_str(), made);
       close(fd);

@@ -55,11 +55,19 @@ constexpr int kLookAgain = -100;
 // How many fresh names of its own a file tries for the old file.
 constexpr int kAsideTries = 100;
 
-// What a failed move of the temporary onto the file's name, freed just
+// What a failed move of the temporary onto the file's name, looked at just
 // before, means: a name something else took meanwhile (kNameTaken), a
 // temporary no longer there (kTemporaryReplaced), else the error itself.
 int TakingError(int error) {
   return error == EEXIST ? kNameTaken : error == ENOENT ? kTemporaryReplaced : error;
+}
+
+// What a failed move means where the names may still be looked at again:
+// a name something took since the look (EEXIST), or one that no longer
+// holds what it held (ENOENT), has them looked at again (kLookAgain); else
+// the error itself.
+int LookAgainOr(int error) {
+  return error == EEXIST || error == ENOENT ? kLookAgain : error;
 }
 
 // The descriptors the end of a run may open for each file: its folder's
@@ -177,8 +185,8 @@ int WholeFile::Open(const std::string& path) {
   }
   KeepSpareDescriptors(kSparesForTheEnd);
   spares_kept_ = true;
-  written_ = KnownFile::Held(fd);
-  mode_ = GiveOwner(fd, replaced, mode);
+  written_ = KnownFile::Of(fd);
+  LikeOld(replaced, mode, /*now=*/false);
   file_ = fdopen(fd, "wb");
   if (!file_) {
     const int error = errno;
@@ -229,13 +237,14 @@ int WholeFile::FolderStillReached() const {
 
 // 0 while the path given, followed afresh with its links, leads to the
 // file written (held open, so no other file passes for it); else as
-// FolderStillReached; kNameTaken where another file stands under the
-// file's name in its folder (whatever the moment it came, one line for
-// it); kPathChanged where the name holds the new file but the path, through
-// a link on the way pointed elsewhere, leads to another.
+// FolderStillReached; as NameHoldsWritten where the file's name in its
+// folder no longer holds it (kNameTaken whatever the moment another file
+// came, one line for it); kPathChanged where the name holds the new file
+// but the path, through a link on the way pointed elsewhere, leads to
+// another.
 int WholeFile::PathLeadsToIt() const {
   if (int error = FolderStillReached()) return error;
-  if (int error = Taken()) return error;
+  if (int error = NameHoldsWritten()) return error;
   const FileId now = IdOfPath(path_);
   if (!now.known()) return errno == ENOENT || errno == ENOTDIR ? kPathChanged : errno;
   return now == written_.id() ? 0 : kPathChanged;
@@ -254,8 +263,17 @@ int WholeFile::HoldOld() {
     old_.Release();
     return EISDIR;
   }
-  if (S_ISREG(st.st_mode)) fchmod(held_fd_, GiveOwner(held_fd_, &st, st.st_mode & 07777));
+  if (S_ISREG(st.st_mode)) LikeOld(&st, st.st_mode & 07777, /*now=*/true);
   return 0;
+}
+
+// The new file takes the owner and group of `old`, the file it replaces
+// (null where none was there), where GiveOwner may give them, and the mode
+// `mode` less the bits GiveOwner takes from it: given at once where `now`
+// (the temporary written already), else by Finish after the last write.
+void WholeFile::LikeOld(const struct stat* old, mode_t mode, bool now) {
+  mode_ = GiveOwner(held_fd_, old, mode);
+  if (now) fchmod(held_fd_, mode_);
 }
 
 std::string WholeFile::Shown(const std::string& name) const {
@@ -263,15 +281,38 @@ std::string WholeFile::Shown(const std::string& name) const {
   return folder_path_ + (folder_path_.ends_with('/') ? "" : "/") + name;
 }
 
+void WholeFile::TakingWay::Refused(Refusal refusal) {
+  // The next way, where this one is not past it already.
+  const auto on_to = [this](Way next) {
+    if (way_ < next) way_ = next;
+  };
+  switch (refusal) {
+    case Refusal::kNoReplace:
+      // Nor are two names exchanged there: a free name is taken by a link.
+      no_replace_ = false;
+      on_to(Way::kLinks);
+      return;
+    case Refusal::kExchange:
+      on_to(Way::kLinks);
+      return;
+    case Refusal::kLinksOfOld:
+      on_to(Way::kRenameAside);
+      return;
+    case Refusal::kLinks:
+      on_to(Way::kRenames);
+      return;
+  }
+}
+
 // The temporary takes the file's name, and the file it replaces (if any)
-// stands under a name of its own in the folder (aside_) until the whole set
-// of files took their names. Both are taken through the folder held open,
-// only while the path still leads to it, only while the temporary's name
-// holds the file written, and each move is noted (moves_) so that it can
-// be undone. The names are looked at again, up to kLooks times, where
-// another program changed them between the look and the move. A look that
-// cannot be made knows nothing: its error number is returned, and nothing
-// more is moved.
+// stands under a name of its own in the folder (old_went_to_) until the
+// whole set of files took their names. Both are taken through the folder
+// held open, only while the path still leads to it, only while the
+// temporary's name holds the file written, the way way_ says, and each
+// move is noted (moves_) so that it can be undone. The names are looked at
+// again, up to kLooks times, where another program changed them between
+// the look and the move. A look that cannot be made knows nothing: its
+// error number is returned, and nothing more is moved.
 int WholeFile::TakeName() {
   for (int look = 1; look <= kLooks; ++look) {
     if (int error = FolderStillReached()) return error;
@@ -290,9 +331,10 @@ int WholeFile::Holds(const std::string& name, const KnownFile& file, int otherwi
   return look == 0 ? 0 : look == ENOENT || look == kAnotherFile ? otherwise : look;
 }
 
-// 0 once the file's name holds the temporary written; else kNameTaken:
-// another file stands there, and nothing is moved.
-int WholeFile::Taken() const {
+// 0 once the file's name holds the temporary written; else kNameTaken
+// (another file, or none, stands there: nothing more is moved), or the
+// error number of a look that could not be made.
+int WholeFile::NameHoldsWritten() const {
   return Holds(name_, written_, kNameTaken);
 }
 
@@ -301,40 +343,36 @@ int WholeFile::Taken() const {
 int WholeFile::TakeFreeName() {
   const char* temporary = temporary_.c_str();
   const char* name = name_.c_str();
-  if (way_ == Way::kExchange) {
+  if (way_.way() == Way::kExchange) {
     if (renameat2(folder_fd_, temporary, folder_fd_, name, RENAME_NOREPLACE) == 0) {
       MovedTemporary(Move::Kind::kRenamed);
-      return Taken();
+      return NameHoldsWritten();
     }
-    if (!Unsupported(errno)) return errno == EEXIST || errno == ENOENT ? kLookAgain : errno;
-    way_ = Way::kLinks;
-    no_replace_ = false;
+    if (!Unsupported(errno)) return LookAgainOr(errno);
+    way_.Refused(TakingWay::Refusal::kNoReplace);
   }
-  if (way_ != Way::kRenames) {
+  if (way_.way() != Way::kRenames) {
     if (Link(temporary, name)) {
       moves_.push_back({Move::Kind::kLinked, temporary_, name_, &written_});
-      return Taken();
+      return NameHoldsWritten();
     }
-    if (errno == EEXIST || errno == ENOENT) return kLookAgain;
-    if (errno != EPERM && !Unsupported(errno)) return errno;
-    way_ = Way::kRenames;
+    if (errno != EPERM && !Unsupported(errno)) return LookAgainOr(errno);
+    way_.Refused(TakingWay::Refusal::kLinks);
   }
   // (A temporary no longer there, or a name taken since the look: looked
   // at again.)
-  if (!Rename(temporary_, name_, written_)) {
-    return errno == EEXIST || errno == ENOENT ? kLookAgain : errno;
-  }
+  if (!Rename(temporary_, name_, written_)) return LookAgainOr(errno);
   MovedTemporary(Move::Kind::kRenamed);
-  return Taken();
+  return NameHoldsWritten();
 }
 
 // The old file held: it goes aside and the temporary takes its name.
 int WholeFile::ReplaceOld() {
-  if (way_ == Way::kExchange) {
+  if (way_.way() == Way::kExchange) {
     if (renameat2(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str(), RENAME_EXCHANGE) ==
         0) {
       moves_.push_back({Move::Kind::kExchanged, temporary_, name_, &written_});
-      aside_ = temporary_;
+      old_went_to_ = temporary_;
       // The temporary's name holds what the file's name held as they were
       // exchanged: the old file; or another, put under the file's name
       // since the look, or under the temporary's just after the exchange.
@@ -343,12 +381,12 @@ int WholeFile::ReplaceOld() {
       // nothing: nothing more is moved.
       const int look = LookAt(folder_fd_, temporary_.c_str(), old_.file());
       if (look != 0 && look != ENOENT && look != kAnotherFile) return look;
-      return Taken();
+      return NameHoldsWritten();
     }
-    if (!Unsupported(errno)) return errno == ENOENT ? kLookAgain : errno;
-    way_ = Way::kLinks;
+    if (!Unsupported(errno)) return LookAgainOr(errno);
+    way_.Refused(TakingWay::Refusal::kExchange);
   }
-  if (way_ == Way::kLinks) return LinkOldAside();
+  if (way_.way() == Way::kLinks) return LinkOldAside();
   if (int error = MoveOldAside()) return error;
   return TakeNameOfOld();
 }
@@ -368,7 +406,7 @@ int WholeFile::ToFreshName(const std::function<int(const char* fresh)>& make, st
 }
 
 // Where links are made: the old file takes a second name of its own
-// (aside_), and once both its names were looked at, the temporary is
+// (old_went_to_), and once both its names were looked at, the temporary is
 // renamed over the file's name, which so holds a whole file, old or new,
 // at every moment. A file that took the file's name before the link was
 // made is left where it is, and the names looked at again; one that took
@@ -376,27 +414,29 @@ int WholeFile::ToFreshName(const std::function<int(const char* fresh)>& make, st
 int WholeFile::LinkOldAside() {
   const KnownFile& old = old_.file();
   const int linked = ToFreshName(
-      [&](const char* fresh) { return Link(name_.c_str(), fresh) ? 0 : errno; }, &aside_);
+      [&](const char* fresh) { return Link(name_.c_str(), fresh) ? 0 : errno; }, &old_went_to_);
   if (linked == ENOENT) return kLookAgain;
   if (linked == EPERM || Unsupported(linked)) {
-    way_ = LinksRefusedForAll() ? Way::kRenames : Way::kRenameAside;
+    way_.Refused(LinksRefusedForAll() ? TakingWay::Refusal::kLinks
+                                      : TakingWay::Refusal::kLinksOfOld);
     return kLookAgain;
   }
   if (linked) return linked;
-  moves_.push_back({Move::Kind::kLinked, name_, aside_, &old});
-  const int look = LookAt(folder_fd_, aside_.c_str(), old);
+  moves_.push_back({Move::Kind::kLinked, name_, old_went_to_, &old});
+  const int look = LookAt(folder_fd_, old_went_to_.c_str(), old);
   if (look == ENOENT || look == kAnotherFile) {
     // The name held another file by the time it was linked: the link made
     // goes, while it holds that file, and the names are looked at again.
     moves_.pop_back();
     NameHold there;
-    if (const int error = there.Take(folder_fd_, aside_.c_str()); error && error != ENOENT) {
+    if (const int error = there.Take(folder_fd_, old_went_to_.c_str()); error && error != ENOENT) {
       return error;
     }
     if (there.held()) {
-      if (const int error = RemoveIfHolds(folder_fd_, aside_.c_str(), there.file())) return error;
+      const int error = RemoveIfHolds(folder_fd_, old_went_to_.c_str(), there.file());
+      if (error) return error;
     }
-    aside_.clear();
+    old_went_to_.clear();
     return kLookAgain;
   }
   if (look) return look;
@@ -406,37 +446,39 @@ int WholeFile::LinkOldAside() {
   if (int error = Holds(temporary_, written_, kTemporaryReplaced)) return error;
   if (int error = Holds(name_, old, kNameTaken)) return error;
   if (renameat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str()) != 0) {
-    return errno == ENOENT ? kTemporaryReplaced : errno;
+    return TakingError(errno);
   }
   MovedTemporary(Move::Kind::kRenamedOver);
-  return Taken();
+  return NameHoldsWritten();
 }
 
 // Where the old file cannot take a second name (links refused for it, or
-// for every file): it is renamed to a fresh name of its own, aside_, only
-// while the file's name holds it. Whatever stood under the file's name
-// moved: another file that took its place since the look goes back, and
-// the names are looked at again.
+// for every file): it is renamed to a fresh name of its own, old_went_to_,
+// only while the file's name holds it, looked at just before. Another file
+// that took the name between that look and the rename was moved instead:
+// it is renamed back (only while the file's name is free) and the names
+// are looked at again; one that cannot go back stays under the fresh name,
+// and is said (kNameTaken).
 int WholeFile::MoveOldAside() {
   const KnownFile& old = old_.file();
   const int renamed = ToFreshName(
-      [&](const char* fresh) { return Rename(name_, fresh, old) ? 0 : errno; }, &aside_);
+      [&](const char* fresh) { return Rename(name_, fresh, old) ? 0 : errno; }, &old_went_to_);
   if (renamed == ENOENT) return kLookAgain;
   if (renamed) return renamed;
-  const int look = LookAt(folder_fd_, aside_.c_str(), old);
+  const int look = LookAt(folder_fd_, old_went_to_.c_str(), old);
   if (look == kAnotherFile) {
     NameHold there;
-    if (const int error = there.Take(folder_fd_, aside_.c_str()); error) {
+    if (const int error = there.Take(folder_fd_, old_went_to_.c_str()); error) {
       return error == ENOENT ? kLookAgain : error;
     }
-    const Move moved{Move::Kind::kRenamed, name_, aside_, &there.file()};
+    const Move moved{Move::Kind::kRenamed, name_, old_went_to_, &there.file()};
     // One that cannot go back stays where the rename put it, and is said.
     if (!Undo(moved)) return kNameTaken;
-    aside_.clear();
+    old_went_to_.clear();
     return kLookAgain;
   }
   if (look && look != ENOENT) return look;
-  moves_.push_back({Move::Kind::kRenamed, name_, aside_, &old});
+  moves_.push_back({Move::Kind::kRenamed, name_, old_went_to_, &old});
   return 0;
 }
 
@@ -445,14 +487,14 @@ int WholeFile::MoveOldAside() {
 // by a rename; never over a file seen there (kNameTaken).
 int WholeFile::TakeNameOfOld() {
   if (int error = Holds(temporary_, written_, kTemporaryReplaced)) return error;
-  if (way_ == Way::kRenames) {
+  if (way_.way() == Way::kRenames) {
     if (!Rename(temporary_, name_, written_)) return TakingError(errno);
     MovedTemporary(Move::Kind::kRenamed);
-    return Taken();
+    return NameHoldsWritten();
   }
   if (!Link(temporary_.c_str(), name_.c_str())) return TakingError(errno);
   moves_.push_back({Move::Kind::kLinked, temporary_, name_, &written_});
-  return Taken();
+  return NameHoldsWritten();
 }
 
 // A second name `to` for the file under `from`, both in the file's folder:
@@ -473,12 +515,12 @@ bool WholeFile::Rename(const std::string& from, const std::string& to, const Kno
     errno = look;
     return false;
   }
-  if (no_replace_) {
+  if (way_.no_replace()) {
     if (renameat2(folder_fd_, from.c_str(), folder_fd_, to.c_str(), RENAME_NOREPLACE) == 0) {
       return true;
     }
     if (!Unsupported(errno)) return false;
-    no_replace_ = false;
+    way_.Refused(TakingWay::Refusal::kNoReplace);
   }
   struct stat there;
   if (fstatat(folder_fd_, to.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -489,10 +531,10 @@ bool WholeFile::Rename(const std::string& from, const std::string& to, const Kno
   return renameat(folder_fd_, from.c_str(), folder_fd_, to.c_str()) == 0;
 }
 
-// After a link of the old file was refused (EPERM): whether the filesystem
-// links none, not even a file of the player's own (a second name for the
-// temporary, tried and removed at once), rather than refusing to link a
-// file of another user (fs.protected_hardlinks).
+// After a link of the old file was refused (EPERM, or links unsupported):
+// whether the filesystem links none, not even a file of the player's own
+// (a second name for the temporary, tried and removed at once), rather
+// than refusing to link a file of another user (fs.protected_hardlinks).
 bool WholeFile::LinksRefusedForAll() {
   std::string trial;
   const int linked = ToFreshName(
@@ -504,11 +546,13 @@ bool WholeFile::LinksRefusedForAll() {
 
 // Undoes `move`, only while the names it touches hold the files it left
 // there (each looked at just before): whether it is undone. Nothing is
-// moved where a look cannot be made, or a name holds another file: an
-// exchange is given back only while the temporary's name holds the old
-// file itself, so another program's file found there is never moved, and
-// the new file never gives up the file's name without the old one taking
-// it back in the same call.
+// moved where a look cannot be made, or a name holds nothing or another
+// file. An exchange is given back by exchanging the names again, only
+// while the file's name holds the new file and the temporary's name the
+// old file itself: another program's file found there is never moved, and
+// the new file gives up the file's name only to the old one, in that same
+// call. The temporary renamed over the file's name gives it up the same
+// way: the old file, under its second name, is renamed back over it.
 bool WholeFile::Undo(const Move& move) {
   const char* from = move.from.c_str();
   const char* to = move.to.c_str();
@@ -518,13 +562,18 @@ bool WholeFile::Undo(const Move& move) {
              Holds(move.from, old_.file(), ENOENT) == 0 &&
              renameat2(folder_fd_, from, folder_fd_, to, RENAME_EXCHANGE) == 0;
     case Move::Kind::kRenamed:
-      // The temporary written, given a name that was free, simply goes;
-      // the old file moves back to its name, where that is free.
+      // The temporary written, renamed to a name that was free (or that
+      // the old file's move aside freed, where RenamedBackOver could not
+      // undo both at once), simply goes; the old file moves back to its
+      // name, where that is free.
       if (move.file == &written_) return RemoveIfHolds(folder_fd_, to, written_) == 0;
       return Rename(move.to, move.from, *move.file);
     case Move::Kind::kLinked: {
-      // The second name goes while the first still holds the file: the
-      // first may be gone already (given back over it, see kRenamedOver).
+      // The second name goes while the first still holds the file (the
+      // file's name, where it is the second, is left free, as it was
+      // before, or until the old file comes back). It may be gone already
+      // (the old file's second name, renamed back over the new file, see
+      // kRenamedOver), or hold another file, which is left to it.
       if (Holds(move.from, *move.file, ENOENT) != 0) return false;
       const int look = LookAt(folder_fd_, to, *move.file);
       return look == ENOENT || look == kAnotherFile ||
@@ -532,8 +581,9 @@ bool WholeFile::Undo(const Move& move) {
     }
     case Move::Kind::kRenamedOver:
       // The old file, under its second name, is renamed back over the new.
-      return Holds(move.to, *move.file, ENOENT) == 0 && Holds(aside_, old_.file(), ENOENT) == 0 &&
-             renameat(folder_fd_, aside_.c_str(), folder_fd_, to) == 0;
+      return Holds(move.to, *move.file, ENOENT) == 0 &&
+             Holds(old_went_to_, old_.file(), ENOENT) == 0 &&
+             renameat(folder_fd_, old_went_to_.c_str(), folder_fd_, to) == 0;
   }
   return false;
 }
@@ -555,9 +605,10 @@ bool WholeFile::RenamedBackOver() {
          renameat(folder_fd_, aside.to.c_str(), folder_fd_, aside.from.c_str()) == 0;
 }
 
-// Undoes the moves that took the file's names, the last first, up to the
-// first that cannot be undone, then notes where each file stands that is
-// not where it stood. (Discard, which follows, lets go what was held.)
+// Undoes the moves that took this file's names, the last first, up to the
+// first of them that cannot be undone, then notes where each file stands
+// that is not where it stood. (Discard, which follows, lets go what was
+// held.)
 void WholeFile::GiveNameBack() {
   while (!moves_.empty()) {
     if (RenamedBackOver()) {
@@ -579,42 +630,48 @@ void WholeFile::GiveNameBack() {
 // as a file it could not look at, and only where a second look finds a
 // file that is not the new one (which Discard then removes).
 void WholeFile::NoteAside() {
-  if (aside_.empty() || !old_.held()) return;
-  const int old = LookAt(folder_fd_, aside_.c_str(), old_.file());
+  if (old_went_to_.empty() || !old_.held()) return;
+  const int old = LookAt(folder_fd_, old_went_to_.c_str(), old_.file());
   if (old == 0) {
     if (LookAt(folder_fd_, name_.c_str(), old_.file()) != 0) {
-      left_.push_back({Left::Which::kOld, Shown(aside_)});
+      left_.push_back({Left::Which::kOld, Shown(old_went_to_)});
     }
-  } else if (LookAt(folder_fd_, aside_.c_str(), written_) == kAnotherFile) {
+  } else if (LookAt(folder_fd_, old_went_to_.c_str(), written_) == kAnotherFile) {
     const bool seen = old == ENOENT || old == kAnotherFile;
-    left_.push_back({seen ? Left::Which::kOther : Left::Which::kUnseen, Shown(aside_)});
+    left_.push_back({seen ? Left::Which::kOther : Left::Which::kUnseen, Shown(old_went_to_)});
   }
 }
 
-// Once every file of the set took its name, the file each replaced goes,
-// only while its name of its own still holds it, and so does the
-// temporary's name where it still holds the new file (the names taken by
-// links). Whatever stays is said: another file found where the old one
-// went (put under the file's name after the look, which the exchange then
-// moved aside, or under the temporary's name once it held the old file),
-// or a name that could not be removed (a folder made read-only meanwhile).
+// Once every file of the set took its name, the file this one replaced
+// goes, only while its name of its own still holds it. Whatever stays is
+// said: another file found where the old one went (put under the file's
+// name after the look, which the exchange then moved aside, or under the
+// temporary's name once it held the old file), or a name that could not be
+// removed (a folder made read-only meanwhile).
 void WholeFile::DropOld() {
-  if (!aside_.empty() && old_.held()) {
-    const int error = RemoveIfHolds(folder_fd_, aside_.c_str(), old_.file());
-    if (error == ENOENT) {
-      if (LookAt(folder_fd_, aside_.c_str(), written_) == kAnotherFile) {
-        left_.push_back({Left::Which::kOther, Shown(aside_)});
-      }
-    } else if (error) {
-      left_.push_back({Left::Which::kOld, Shown(aside_), error});
+  if (old_went_to_.empty() || !old_.held()) return;
+  const int error = RemoveIfHolds(folder_fd_, old_went_to_.c_str(), old_.file());
+  if (error == ENOENT) {
+    if (LookAt(folder_fd_, old_went_to_.c_str(), written_) == kAnotherFile) {
+      left_.push_back({Left::Which::kOther, Shown(old_went_to_)});
     }
+  } else if (error) {
+    left_.push_back({Left::Which::kOld, Shown(old_went_to_), error});
   }
+}
+
+// Once every file of the set took its name: the old file goes (DropOld),
+// and so does the temporary's name where it still holds the new file,
+// then what was held is let go.
+void WholeFile::KeepWritten() {
+  DropOld();
   // The temporary's name holds the new file still only where the file's
   // name was made a second name of it (a link); after an exchange it is the
   // name the old file went to (above), and nothing of the new one is
   // looked for there.
-  if (temporary_ == aside_) ForgetTemporary();
-  Discard();
+  if (temporary_ == old_went_to_) ForgetTemporary();
+  RemoveTemporary();
+  LetGo();
 }
 
 void WholeFile::Discard() {
@@ -659,7 +716,7 @@ void WholeFile::LetGo() {
   written_ = {};
   moves_.clear();
   temporary_renamed_ = false;
-  aside_.clear();
+  old_went_to_.clear();
   old_.Release();
   if (folder_fd_ >= 0) close(folder_fd_);
   folder_fd_ = -1;
@@ -676,8 +733,6 @@ int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed, 
     if (file->temporary_.empty()) continue;
     named.push_back(file);
     folders.push_back({file->folder_fd_, file->folder_path_});
-    file->way_ = may_exchange ? WholeFile::Way::kExchange : WholeFile::Way::kLinks;
-    file->no_replace_ = true;
   }
   if (named.empty() && !in_step) return 0;
   // Another program replacing files in these folders finishes first (an
@@ -697,6 +752,17 @@ int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed, 
     for (WholeFile* file : named) file->Discard();
   };
   for (size_t i = 0; i < named.size(); ++i) {
+    // The way starts where the set allows, or, in a folder that a file
+    // before it took names in, where the last such file's way ended.
+    const WholeFile* before = nullptr;
+    for (size_t j = 0; j < i; ++j) {
+      if (locks.first_of_same_folder(j) == locks.first_of_same_folder(i)) before = named[j];
+    }
+    if (before) {
+      named[i]->way_.StartAfter(before->way_);
+    } else {
+      named[i]->way_.Start(may_exchange);
+    }
     if (int error = named[i]->TakeName()) {
       undo(i + 1);
       if (failed) *failed = named[i];
@@ -718,6 +784,6 @@ int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed, 
     if (failed) *failed = nullptr;
     return error;
   }
-  for (WholeFile* file : named) file->DropOld();
+  for (WholeFile* file : named) file->KeepWritten();
   return 0;
 }

@@ -39,17 +39,24 @@
 // where the filesystem exchanges two names or makes links: the old file is
 // exchanged with the new; or, by links, it takes a second name of its own
 // first and the new file is renamed over its name. Only where neither can
-// be done (renames alone: a filesystem that links nothing, or links
-// refused for the old file, another user's) does the name stand empty
-// between the two renames that move the old file aside and the new one in.
-// Each move is noted with the file it moved, and a set that cannot be
-// written undoes each file's moves in reverse, up to the first of that
-// file's that cannot be undone, each only while its names hold the files it
-// left there: an exchange is given back only while the temporary's name
-// holds the old file itself, so another program's file found there is
-// never moved, and the new file never gives up the file's name but to the
-// old file in the same call. Where a file does not end where it stood, it
-// is said (see left).
+// be done (links refused for the old file, another user's, or for every
+// file) does the name stand empty: between the rename that moves the old
+// file aside and the move that brings the new one in (a link of the
+// player's own file, or a rename where the filesystem links nothing); and,
+// as such a set is given back, between the new file leaving the name and
+// the old one coming back, but where the names were taken by renames alone
+// and each still holds the file it left there: the old file is then renamed
+// back over the new one in one call. The way is found once for each folder
+// of a set (see CommitTogether). Each move is noted with the file it moved,
+// and a set that cannot be written gives the names back, the last file's
+// first: each file's moves are undone in reverse, up to the first of that
+// file's that cannot be undone (what its earlier moves did then stays, and
+// the other files' moves are still undone), each only while its names hold
+// the files it left there: an exchange is given back only while the
+// temporary's name holds the old file itself, so another program's file
+// found there is never moved, and the new file gives up the file's name
+// only to the old file, in that same call. Where a file does not end where
+// it stood, it is said (see left).
 #pragma once
 
 #include <sys/types.h>
@@ -170,12 +177,46 @@ class WholeFile {
   // new one linked (links refused for a file of another user,
   // protected_hardlinks); or by renames alone (no links at all).
   enum class Way { kExchange, kLinks, kRenameAside, kRenames };
+  // The way a file's names are taken, and what moves it on. It starts where
+  // the set allows (exchanging the names, or by links), and moves on to the
+  // next way only through Refused, as the filesystem refuses a call, never
+  // back. What the filesystem refuses holds for its whole folder: a file of
+  // a set whose folder a file before it took names in starts where that
+  // one's way ended (StartAfter), so that no call found refused is tried
+  // again; links refused for one old file (another user's) hold for that
+  // file alone.
+  class TakingWay {
+   public:
+    enum class Refusal {
+      kExchange,    // renameat2 cannot exchange two names
+      kNoReplace,   // renameat2 cannot rename without replacing
+      kLinksOfOld,  // links refused for the old file, not for the player's own
+      kLinks,       // links refused for every file
+    };
+    void Start(bool may_exchange) {
+      way_ = may_exchange ? Way::kExchange : Way::kLinks;
+      no_replace_ = true;
+    }
+    void StartAfter(const TakingWay& before) {
+      *this = before;
+      // Its old file is not this file's: links are tried for this one.
+      if (way_ == Way::kRenameAside) way_ = Way::kLinks;
+    }
+    void Refused(Refusal refusal);
+    Way way() const { return way_; }
+    // Whether renameat2 keeps a name something took (RENAME_NOREPLACE).
+    bool no_replace() const { return no_replace_; }
+
+   private:
+    Way way_ = Way::kExchange;
+    bool no_replace_ = true;
+  };
   // A move made while the names were taken, of the file `file` from the
   // name `from` to the name `to`: kExchanged, the temporary's name and the
   // file's exchanged (the old file then under `from`); kRenamed, `from`
   // renamed to a free name `to`; kLinked, `to` made a second name of
   // `from`; kRenamedOver, the temporary renamed over the file's name, the
-  // old file then under its second name, aside_.
+  // old file then under its second name, old_went_to_.
   struct Move {
     enum class Kind { kExchanged, kRenamed, kLinked, kRenamedOver } kind;
     std::string from, to;
@@ -185,6 +226,7 @@ class WholeFile {
   int FolderStillReached() const;
   int PathLeadsToIt() const;
   int HoldOld();
+  void LikeOld(const struct stat* old, mode_t mode, bool now);
   int TakeName();
   int Holds(const std::string& name, const KnownFile& file, int otherwise) const;
   int TakeFreeName();
@@ -193,7 +235,7 @@ class WholeFile {
   int LinkOldAside();
   int MoveOldAside();
   int TakeNameOfOld();
-  int Taken() const;
+  int NameHoldsWritten() const;
   bool Link(const char* from, const char* to) const;
   bool Rename(const std::string& from, const std::string& to, const KnownFile& file);
   bool LinksRefusedForAll();
@@ -203,6 +245,7 @@ class WholeFile {
   void GiveNameBack();
   void NoteAside();
   void DropOld();
+  void KeepWritten();
   void RemoveTemporary();
   // The temporary's name no longer the player's to remove or to drop at a
   // signal.
@@ -224,14 +267,13 @@ class WholeFile {
   // step that takes the names is over.
   KnownFile written_;
   int held_fd_ = -1;
-  Way way_ = Way::kExchange;
-  bool no_replace_ = true;  // renameat2 keeps a name something took
+  TakingWay way_;
   // While the names are taken: the file that stood under the file's name
   // when it was looked at; the name of the player's own it went to (the
   // temporary's, after an exchange); the moves made; and where files stand
   // once it is over.
   NameHold old_;
-  std::string aside_;
+  std::string old_went_to_;
   std::vector<Move> moves_;
   // Whether a rename took the temporary's name away (see MovedTemporary).
   bool temporary_renamed_ = false;
@@ -269,6 +311,9 @@ class WholeFile {
 // given, runs inside the same step once every name is taken (no ending
 // signal comes before it is done), for what must stand or fall with the
 // files; an error number it returns undoes the step as a file that could
-// not take its name does, and is returned, `*failed` then null.
+// not take its name does, and is returned, `*failed` then null. The way the
+// names are taken is found once for each folder: a file whose folder a file
+// before it in `files` took its name in starts where that one's way ended,
+// and tries no call the filesystem refused there.
 int CommitTogether(std::initializer_list<WholeFile*> files, WholeFile** failed = nullptr,
                    bool may_exchange = true, const std::function<int()>& in_step = {});

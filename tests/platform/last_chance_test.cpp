@@ -91,7 +91,7 @@ TEST(LastChance, ACrashSignalSentWhileAFileIsMadeRemovesItOnceNoted) {
       EndingSignalsHeld held;
       const int fd = openat(folder_fd, "out.png.tmp", O_WRONLY | O_CREAT | O_EXCL, 0600);
       // Held open, as a scratch file is while it is noted.
-      const KnownFile made = KnownFile::Held(fd);
+      const KnownFile made = KnownFile::Of(fd);
       kill(getpid(), sig);  // made, not yet noted
       AddScratchFile(folder_fd, "out.png.tmp", made);
       return 0;

@@ -917,4 +917,47 @@ TEST_F(PlayerHeld, OnAFilesystemOfWholeSecondsAFrameIsKnownByItsHandle) {
   for (const Held& c : cases) RunAndCheck(c);
 }
 
+// A call the filesystem refuses as the names are taken is not tried again
+// for another file of the set in the same folder: where no two names can
+// be exchanged, the picture tries one exchange and the log beside it takes
+// its name by links at once; where nothing can be linked either, the
+// picture finds that out (and that renameat2 keeps no taken name) and the
+// log goes straight to renames.
+TEST_F(PlayerHeld, ACallRefusedInAFolderIsNotTriedThereAgain) {
+  if (!StraceRuns()) {
+    GTEST_SKIP() << "strace cannot run here";
+  }
+  struct Refused {
+    const char* what;
+    std::vector<std::string> strace;  // the options that refuse the calls
+    std::map<std::string, int> made;  // how many of each call the run makes
+  };
+  const Refused cases[] = {
+      {"no two names exchanged",
+       {"-e", "inject=renameat2:error=EINVAL"},
+       {{"renameat2", 1}, {"linkat", 2}}},
+      {"no two names exchanged and no link made",
+       {"-e", "inject=renameat2:error=EINVAL", "-e", "inject=linkat:error=EPERM"},
+       {{"renameat2", 2}, {"linkat", 2}}},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.what);
+    Held held{};
+    held.setup = kOneFolder;
+    held.args = kInOneFolder;
+    held.calls = "renameat2,linkat";
+    held.strace = c.strace;
+    SetUpFolder(held);
+    const Traced run = Run(held);
+    const int status = HeldPlayer(run).Ended();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Describe(status);
+    std::map<std::string, int> made;
+    for (const Call& call : CallsOf(ReadFile(run.trace))) ++made[call.name];
+    EXPECT_EQ(made, c.made);
+    EXPECT_EQ(Files(folder()),
+              (std::map<std::string, std::string>{
+                  {"d", "folder"}, {"d/out.png", "(picture)"}, {"d/out.log", "(log)"}}));
+  }
+}
+
 }  // namespace

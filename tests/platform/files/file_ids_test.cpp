@@ -75,7 +75,7 @@ TEST_F(FileIdsTest, AStampedFileIsNotAFileMadeLaterWithItsNumber) {
 // file leaves it.
 TEST_F(FileIdsTest, ANameHoldsTheFileItselfOnly) {
   const int fd = Made("out.png", "new");
-  const KnownFile held = KnownFile::Held(fd);
+  const KnownFile held = KnownFile::Of(fd);
   ASSERT_EQ(symlinkat("out.png", folder_, "link.png"), 0);
   EXPECT_TRUE(NameHolds(folder_, "out.png", held));
   EXPECT_FALSE(NameHolds(folder_, "link.png", held));
