@@ -748,6 +748,24 @@ Files WithoutOldSaidToStay(Files got, const std::string& said) {
   return Canonical(got);
 }
 
+// `got` without the new file a failed run says it left under the file's
+// name ("...; the new picture stays as "w/a/out.png""), where another
+// program removed the old file from the name of the player's own it had
+// gone to (no name holds it any more, so the name cannot be given back to
+// it): the new file then stays, and the line says so.
+Files WithNewSaidToStayForGone(Files got, const std::string& said,
+                               const std::set<std::string>& gone) {
+  static const std::regex stays("the new (picture|log) stays as \"w/([^\"]*)\"");
+  for (std::sregex_iterator it(said.begin(), said.end(), stays), end; it != end; ++it) {
+    const std::string kind = (*it)[1], name = (*it)[2];
+    const auto g = got.find(name);
+    if (gone.count("an old " + kind) && g != got.end() && g->second == "the run's " + kind) {
+      got.erase(g);
+    }
+  }
+  return got;
+}
+
 // A run of the player under strace, ended.
 struct TracedRun {
   int status = -1;  // the player's wait status
@@ -1260,7 +1278,7 @@ std::string Judged(const TracedRun& run, const Files& tree, const Expected& mode
            Differences(got, expected.at_end.value_or(*expected.as_before));
   }
   if ((code == 1 || (code == 2 && moment.at_start)) && run.out.empty() && one_line) {
-    const Files left = WithoutOldSaidToStay(got, said);
+    const Files left = WithNewSaidToStayForGone(WithoutOldSaidToStay(got, said), said, done.gone);
     if (left != expected.as_it_was) {
       return "FAULT: failed (" + said + "), leaving" + Differences(left, expected.as_it_was);
     }
