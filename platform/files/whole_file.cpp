@@ -540,7 +540,7 @@ bool WholeFile::LinksRefusedForAll() {
   const int linked = ToFreshName(
       [&](const char* fresh) { return Link(temporary_.c_str(), fresh) ? 0 : errno; }, &trial);
   if (linked) return true;
-  RemoveIfHolds(folder_fd_, trial.c_str(), written_);
+  RemoveOwnName(trial);
   return false;
 }
 
@@ -588,17 +588,20 @@ bool WholeFile::Undo(const Move& move) {
   return false;
 }
 
-// Where the names were taken by renames alone (the old file renamed aside,
-// then the temporary onto the file's name), both are undone in one call:
-// the old file is renamed back over the new one, only while each name
-// holds the file it left there, so that the name never stands empty as the
-// names are given back. Whether it was so undone.
+// Where the old file was renamed aside and the new one then brought onto
+// the file's name (renamed there, or linked where links are refused for
+// the old file alone), both are undone in one call: the old file is renamed
+// back over the new one, only while each name holds the file it left
+// there, so that the name never stands empty as the names are given back
+// (a link of the new file so replaced leaves it under the temporary's
+// name, which Discard removes). Whether it was so undone.
 bool WholeFile::RenamedBackOver() {
   if (moves_.size() < 2) return false;
   const Move& in = moves_.back();
   const Move& aside = moves_[moves_.size() - 2];
-  if (in.kind != Move::Kind::kRenamed || in.file != &written_ ||
-      aside.kind != Move::Kind::kRenamed || aside.file == &written_ || aside.from != in.to) {
+  const bool brought_in = in.kind == Move::Kind::kRenamed || in.kind == Move::Kind::kLinked;
+  if (!brought_in || in.file != &written_ || aside.kind != Move::Kind::kRenamed ||
+      aside.file == &written_ || aside.from != in.to) {
     return false;
   }
   return Holds(in.to, written_, ENOENT) == 0 && Holds(aside.to, *aside.file, ENOENT) == 0 &&
@@ -689,15 +692,21 @@ void WholeFile::ForgetTemporary() {
 // not be made, or its removal failed), it is said.
 void WholeFile::RemoveTemporary() {
   if (temporary_.empty()) return;
-  bool looked = false;
   // A rename took the temporary's name from the new file (no undo gives it
   // back): nothing of the player's is looked for there.
-  const int error =
-      temporary_renamed_ ? 0 : RemoveIfHolds(folder_fd_, temporary_.c_str(), written_, &looked);
-  if (error && error != ENOENT) {
-    left_.push_back({looked ? Left::Which::kNew : Left::Which::kUnseen, Shown(temporary_), error});
-  }
+  if (!temporary_renamed_) RemoveOwnName(temporary_);
   ForgetTemporary();
+}
+
+// A name of the player's own that holds the new file (the temporary's, or
+// a second name tried) goes, only while it holds it. Where it stays (its
+// look could not be made, or its removal failed), it is said.
+void WholeFile::RemoveOwnName(const std::string& name) {
+  bool looked = false;
+  const int error = RemoveIfHolds(folder_fd_, name.c_str(), written_, &looked);
+  if (error && error != ENOENT) {
+    left_.push_back({looked ? Left::Which::kNew : Left::Which::kUnseen, Shown(name), error});
+  }
 }
 
 // The temporary renamed onto the file's name (`kind`: kRenamed, to a free

@@ -42,11 +42,11 @@
 // be done (links refused for the old file, another user's, or for every
 // file) does the name stand empty: between the rename that moves the old
 // file aside and the move that brings the new one in (a link of the
-// player's own file, or a rename where the filesystem links nothing); and,
-// as such a set is given back, between the new file leaving the name and
-// the old one coming back, but where the names were taken by renames alone
-// and each still holds the file it left there: the old file is then renamed
-// back over the new one in one call. The way is found once for each folder
+// player's own file, or a rename where the filesystem links nothing). As
+// such a set is given back, the old file is renamed back over the new one
+// in one call, while each name still holds the file it left there (else
+// the name stands empty between the new file leaving it and the old one
+// coming back, if it can). The way is found once for each folder
 // of a set (see CommitTogether). Each move is noted with the file it moved,
 // and a set that cannot be written gives the names back, the last file's
 // first: each file's moves are undone in reverse, up to the first of that
@@ -159,8 +159,10 @@ class WholeFile {
   // (`error` says why: a folder made read-only meanwhile), and another
   // program's file found where the old file went. And a file under a name
   // of the player's own whose look could not be made (kUnseen: it knows
-  // nothing of it, and leaves it), or its new file under the temporary's
-  // name that could not be removed as a failed set lets it go.
+  // nothing of it, and leaves it), or its new file under a name of the
+  // player's own that could not be removed: the temporary's as a failed
+  // set lets it go, or a second name made to learn whether the filesystem
+  // links the player's own files.
   struct Left {
     enum class Which { kNew, kOld, kOther, kUnseen } which;
     std::string path;
@@ -247,6 +249,7 @@ class WholeFile {
   void DropOld();
   void KeepWritten();
   void RemoveTemporary();
+  void RemoveOwnName(const std::string& name);
   // The temporary's name no longer the player's to remove or to drop at a
   // signal.
   void ForgetTemporary();

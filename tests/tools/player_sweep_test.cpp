@@ -1433,9 +1433,11 @@ INSTANTIATE_TEST_SUITE_P(EachCall, PlayerSweep,
 
 // Two more columns beside the changes, each swept over the calls of the
 // run's end (from the last frame's to the exit, every call that is not
-// quiet, the writes of the files' bytes among them) in the three ways the
+// quiet, the writes of the files' bytes among them) in the four ways the
 // names are taken (exchanged; by links, the exchange refused; by renames,
-// links refused too), in a run that ends well and in one made to fail at
+// links refused too; the old files renamed aside and the new ones linked
+// in, links refused for the old files alone, as for another user's), in a
+// run that ends well and in one made to fail at
 // its end: each call fails in turn with an error it can return, and
 // SIGKILL comes at each call in turn. strace makes the failure or the
 // signal at that call; the ways and the failing end are made by the
@@ -1444,7 +1446,7 @@ INSTANTIATE_TEST_SUITE_P(EachCall, PlayerSweep,
 
 // How a column's run takes the names, and whether it is made to fail at its
 // end (its last read of the key file cut short, as in FailingAtItsEnd).
-enum class NamesTaken { kExchanged, kByLinks, kByRenames };
+enum class NamesTaken { kExchanged, kByLinks, kByRenames, kOldRenamedAside };
 
 struct Way {
   const char* name;  // the case's
@@ -1459,6 +1461,8 @@ const Way kWays[] = {
     {"NoExchange_FailingAtItsEnd", NamesTaken::kByLinks, true},
     {"NoExchangeNoLinks", NamesTaken::kByRenames, false},
     {"NoExchangeNoLinks_FailingAtItsEnd", NamesTaken::kByRenames, true},
+    {"NoExchangeOldNotLinked", NamesTaken::kOldRenamedAside, false},
+    {"NoExchangeOldNotLinked_FailingAtItsEnd", NamesTaken::kOldRenamedAside, true},
 };
 
 void PrintTo(const Way& way, std::ostream* out) {
@@ -1684,35 +1688,37 @@ std::string JudgedFailing(const TracedRun& run, const Files& got, const Files& m
          "\", standard error \"" + said + "\", leaving" + Differences(got, made);
 }
 
-// What SIGKILL left, judged: the picture's and the log's names each hold a
-// whole file, old or new; beside them there is only what the player's
-// reference says SIGKILL can leave: frames of the run, each whole under its
-// name, and under the picture's and the log's temporaries' names (at most
-// two for each) that file's old or new bytes, whole or cut short (or none
-// yet). Every
-// other name of the tree holds what it held (`made`). Returns what was
-// left ("killed: picture new, log old; left a/out.png.player-* (an old
-// picture)"), or a line that starts with "FAULT".
-// Whether SIGKILL came in the one moment where a name stands empty: where
-// the names are taken by renames alone, the file `name` (as "out.png") was
-// renamed aside to a name of the player's own by the last rename that
-// touched it, and no rename put the new file in since.
-bool BetweenTheRenames(const std::vector<Call>& calls, const std::string& name) {
+// Whether SIGKILL came in the one moment where a name stands empty: the
+// file `name` (as "out.png") was renamed aside to a name of the player's
+// own by the last rename that touched it, and no rename or link put a file
+// there since.
+bool BetweenTheMoves(const std::vector<Call>& calls, const std::string& name) {
   const std::string quoted = '"' + name + '"', aside = '"' + name + ".player-*\"";
   bool empty = false;
   for (const Call& call : calls) {
-    if (call.name != "renameat" && call.name != "renameat2") continue;
+    if (call.name != "renameat" && call.name != "renameat2" && call.name != "linkat") continue;
     if (call.line.find(") = 0") == std::string::npos) continue;
     const std::vector<std::string> arguments = ArgumentsOf(call.line);
     if (arguments.size() < 4) continue;
-    if (arguments[1] == quoted && arguments[3] == aside) empty = true;
+    if (call.name != "linkat" && arguments[1] == quoted && arguments[3] == aside) empty = true;
     if (arguments[3] == quoted) empty = false;
   }
   return empty;
 }
 
+// What SIGKILL left, judged: the picture's and the log's names each hold a
+// whole file, old or new; beside them there is only what the player's
+// reference says SIGKILL can leave: frames of the run, each whole under its
+// name, and under the picture's and the log's temporaries' names (at most
+// two for each) that file's old or new bytes, whole or cut short (or none
+// yet). Every other name of the tree holds what it held (`made`). Where
+// the old files are renamed aside (`renamed_aside`), a name may also stand
+// empty in the one moment the reference names (see BetweenTheMoves).
+// Returns what was left ("killed: picture new, log old; left
+// a/out.png.player-* (an old picture)"), or a line that starts with
+// "FAULT".
 std::string JudgedKilled(const TracedRun& run, const Files& got, const Files& made,
-                         const Files& frames, bool by_renames) {
+                         const Files& frames, bool renamed_aside) {
   if (!WIFSIGNALED(run.status) || WTERMSIG(run.status) != SIGKILL) {
     return "FAULT: " + Describe(run.status) + " where SIGKILL was sent";
   }
@@ -1725,11 +1731,11 @@ std::string JudgedKilled(const TracedRun& run, const Files& got, const Files& ma
   for (const Named& file : named) {
     const auto g = got.find(file.name);
     const std::string what = g == got.end() ? "nothing" : g->second;
-    // The one moment the reference names, where names are taken by renames
-    // alone: the old file and the new one each whole under a name of the
+    // The one moment the reference names, where old files are renamed
+    // aside: the old file and the new one each whole under a name of the
     // player's own.
-    const bool between = by_renames && g == got.end() &&
-                         BetweenTheRenames(calls, file.name.substr(2)) &&
+    const bool between = renamed_aside && g == got.end() &&
+                         BetweenTheMoves(calls, file.name.substr(2)) &&
                          HoldsUnder(got, file.name + ".player-*", "an old " + file.kind) &&
                          HoldsUnder(got, file.name + ".player-*", "the run's " + file.kind);
     if (what == "an old " + file.kind || what == "the run's " + file.kind) {
@@ -1815,6 +1821,7 @@ class PlayerEndColumn : public SweptPlayer, public ::testing::WithParamInterface
       settings.push_back(LinksRefusedAfterFrames(as_it_is, frame_names.size()));
       ASSERT_NE(settings.back(), "") << "no link names the last frame";
     }
+    if (way().taken == NamesTaken::kOldRenamedAside) settings.push_back("REFUSED_LINKS_OF_OLD=1");
     if (way().fails_at_end) {
       settings.push_back(EndFailing(as_it_is));
       ASSERT_NE(settings.back(), "") << "no read of the key file gives bytes";
@@ -1934,7 +1941,9 @@ TEST_P(PlayerEndKilled, EachNameHoldsAWholeFileAndOnlyTemporariesAreLeft) {
       },
       [this](const TracedRun& run, const Files& got, const Files& made, const Files&,
              const Files& frames) {
-        return JudgedKilled(run, got, made, frames, way().taken == NamesTaken::kByRenames);
+        return JudgedKilled(
+            run, got, made, frames,
+            way().taken == NamesTaken::kByRenames || way().taken == NamesTaken::kOldRenamedAside);
       });
 }
 

@@ -6,6 +6,12 @@
 //                         it, fails with EPERM, as on a filesystem that
 //                         links nothing (the links before it, the frames'
 //                         through /proc, are made);
+//   REFUSED_LINKS_OF_OLD=1 every link of a name that is not the player's
+//                         own (".player-" in it) nor a path (the frames',
+//                         through /proc) fails with EPERM, as
+//                         fs.protected_hardlinks refuses to link another
+//                         user's file: the old picture and the old log are
+//                         linked no more, the player's own files still are;
 //   EMPTY_READ=FD:N       the N-th pread on the descriptor FD reads nothing,
 //                         as at the end of a file cut short;
 //   NO_PROC_FD=1          access("/proc/self/fd") fails with ENOENT, as
@@ -81,6 +87,10 @@ extern "C" int linkat(int from_folder, const char* from, int to_folder, const ch
   static long links = 0;
   const long refused_from = Setting("REFUSED_LINKS_FROM");
   if (refused_from > 0 && ++links >= refused_from) {
+    errno = EPERM;
+    return -1;
+  }
+  if (Setting("REFUSED_LINKS_OF_OLD") && from[0] != '/' && !std::strstr(from, ".player-")) {
     errno = EPERM;
     return -1;
   }
