@@ -11,7 +11,7 @@
 #             over and over, as fast as it can, with no regard to the player.
 # A run counts where the change landed in the row's moment, judged by what
 # the run leaves: the other program's file under no name at all although
-# the player did not hold it (the rows removal, links and renames), or the
+# the player did not hold it (the rows removal, links, renames and aside), or the
 # player's line the table gives (the others). A filesystem without an
 # exchange or without links is made as the player's tests make it, by the
 # preloaded library that refuses those calls (tests/tools/refused_calls.cpp).
@@ -20,7 +20,7 @@
 #   bench/end_moments.sh [BUILD_DIR]
 #
 # RUNS (default 200) runs of each row with each racer; ROWS the rows to run
-# (default all: removal links renames exchange taking giving_back); RACERS
+# (default all: removal links renames aside exchange taking giving_back); RACERS
 # (default: watching blind); ONE_CPU=N keeps the player and the racer on
 # processor N; WORK the folder to run in (default a fresh one under
 # BUILD_DIR, removed at the end).
@@ -28,7 +28,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 runs=${RUNS:-200}
-rows=${ROWS:-removal links renames exchange taking giving_back}
+rows=${ROWS:-removal links renames aside exchange taking giving_back}
 racers=${RACERS:-watching blind}
 player=$build/tools/player
 racer=$build/bench/end_racer
@@ -75,9 +75,18 @@ configure() {
       judge=vanished
       ;;
     renames)
-      # Neither exchange nor links: the old picture renamed aside, then the
-      # temporary renamed onto the name a look found free.
+      # Neither exchange nor links: the old picture copied aside, then the
+      # temporary renamed over the picture's name once it was looked at.
       pre=(REFUSED_EXCHANGE=1 REFUSED_LINKS_FROM=1 "LD_PRELOAD=$preload")
+      events=('create:out.png.player-*' 'create:out.png.player-*')
+      target=out.png
+      judge=vanished
+      ;;
+    aside)
+      # Links refused for the old files alone (another user's): the old
+      # picture renamed aside, then the temporary linked onto the name a
+      # look found free.
+      pre=(REFUSED_EXCHANGE=1 REFUSED_LINKS_OF_OLD=1 "LD_PRELOAD=$preload")
       events=('moved_from:out.png')
       target=out.png
       judge=vanished

@@ -174,6 +174,9 @@ std::string LeftAside(const WholeFile& file, const std::string& what) {
       case WholeFile::Left::Which::kOld:
         said += "; the old " + what;
         break;
+      case WholeFile::Left::Which::kCopy:
+        said += "; a copy of the old " + what;
+        break;
       case WholeFile::Left::Which::kOther:
         said += "; another file";
         break;
@@ -213,6 +216,10 @@ void SayLeftBeside(const WholeFile& file, const std::string& what, const std::st
       case WholeFile::Left::Which::kOld:
         Say("the old %s %s could not be removed (%s): it stays as %s", what.c_str(), named.c_str(),
             Why(left.error), where.c_str());
+        break;
+      case WholeFile::Left::Which::kCopy:
+        Say("a copy of the old %s %s could not be removed (%s): it stays as %s", what.c_str(),
+            named.c_str(), Why(left.error), where.c_str());
         break;
       case WholeFile::Left::Which::kNew:
         Say("the new %s %s has a second name that could not be removed (%s): %s", what.c_str(),

@@ -118,11 +118,14 @@ int NameHold::Take(int folder_fd, const char* name) {
   Release();
   const int fd = OpenWithSpare(folder_fd, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return errno;
-  if (fstat(fd, &status_) != 0) {
-    const int error = errno;
-    close(fd);
-    return error;
-  }
+  const int error = Adopt(fd);
+  if (error) close(fd);
+  return error;
+}
+
+int NameHold::Adopt(int fd) {
+  Release();
+  if (fstat(fd, &status_) != 0) return errno;
   fd_ = fd;
   file_ = KnownFile::Of(status_);
   return 0;

@@ -127,6 +127,10 @@ class NameHold {
   // there; else the error number (a descriptor that cannot be made even
   // with a spare given up, see spare_descriptors.h).
   int Take(int folder_fd, const char* name);
+  // Holds the file open as `fd` (a file this process made), letting go
+  // what this held before: 0, `fd` then closed as this lets it go; else the
+  // error number of the look at it, `fd` left to the caller.
+  int Adopt(int fd);
   void Release();
   bool held() const { return fd_ >= 0; }
   int fd() const { return fd_; }

@@ -70,6 +70,32 @@ int LookAgainOr(int error) {
   return error == EEXIST || error == ENOENT ? kLookAgain : error;
 }
 
+// An error number of the player's own: the old file may not be read, so
+// it cannot be copied (another user's).
+constexpr int kUnreadable = -101;
+
+// Copies what the descriptor `in` reads, to its end, to `out`: 0, or the
+// error number of the read or the write that failed.
+int CopyBytes(int in, int out) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = read(in, buffer, sizeof buffer);
+    if (got == 0) return 0;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t put = write(out, buffer + done, size_t(got - done));
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      done += put;
+    }
+  }
+}
+
 // The descriptors the end of a run may open for each file: its folder's
 // lock, and a hold on the file it replaces.
 constexpr int kSparesForTheEnd = 2;
@@ -387,6 +413,9 @@ int WholeFile::ReplaceOld() {
     way_.Refused(TakingWay::Refusal::kExchange);
   }
   if (way_.way() == Way::kLinks) return LinkOldAside();
+  if (way_.way() == Way::kRenames) {
+    if (const int copied = CopyOldAside(); copied != kUnreadable) return copied;
+  }
   if (int error = MoveOldAside()) return error;
   return TakeNameOfOld();
 }
@@ -440,16 +469,75 @@ int WholeFile::LinkOldAside() {
     return kLookAgain;
   }
   if (look) return look;
-  // (The file's name is looked at last, just before the rename: a file put
-  // there in the moment between would be replaced; no call of a filesystem
-  // that cannot exchange two names can tell.)
+  return RenameOverOld();
+}
+
+// Once the old file's bytes stand under a name of the player's own too
+// (old_went_to_), the temporary is renamed over the file's name, only while
+// it holds the temporary written and the file's name the old file. (The
+// file's name is looked at last, just before the rename: a file put there
+// in the moment between would be replaced; no call of a filesystem that
+// cannot exchange two names can tell.)
+int WholeFile::RenameOverOld() {
   if (int error = Holds(temporary_, written_, kTemporaryReplaced)) return error;
-  if (int error = Holds(name_, old, kNameTaken)) return error;
+  if (int error = Holds(name_, old_.file(), kNameTaken)) return error;
   if (renameat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str()) != 0) {
     return TakingError(errno);
   }
   MovedTemporary(Move::Kind::kRenamedOver);
   return NameHoldsWritten();
+}
+
+// Where the filesystem links nothing: the old file is copied, while the
+// file's name holds it, to a new file of the player's own (old_went_to_)
+// that takes its owner, group and mode where GiveOwner may give them, and
+// the temporary is then renamed over the file's name, which so holds a
+// whole file, old or new, at every moment. From then on the copy stands
+// for the old file (see WentAside): a failed set renames it back over the
+// new file, one that ends well removes it. kUnreadable where the old file
+// may not be read (another user's) or is no regular file: it is then
+// renamed aside. The copy is a scratch file until the old file has no
+// other name, so that until then an ending signal removes it.
+int WholeFile::CopyOldAside() {
+  if (!S_ISREG(old_.status().st_mode)) return kUnreadable;
+  const int in =
+      OpenWithSpare(folder_fd_, name_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) {
+    if (errno == EACCES) return kUnreadable;
+    return errno == ENOENT || errno == ELOOP ? kLookAgain : errno;
+  }
+  // (Closed on the way out, once the value returned is taken.)
+  struct Reading {
+    int fd;
+    ~Reading() { close(fd); }
+  } reading{in};
+  // Only the file held is copied: another one put under the name since the
+  // look has the names looked at again.
+  if (const FileId id = IdOfDescriptor(in); !(id == old_.file().id())) {
+    return id.known() ? kLookAgain : errno;
+  }
+  std::string copy;
+  const int out = MakeTemporaryFile(folder_fd_, name_, &copy);
+  if (out < 0) return errno;
+  if (const int error = copy_.Adopt(out)) {
+    // A copy nothing is known of, empty yet: it goes while it is held.
+    bool looked = false;
+    const int removed = RemoveIfHolds(folder_fd_, copy.c_str(), KnownFile::Of(out), &looked);
+    if (removed && removed != ENOENT) {
+      left_.push_back({looked ? Left::Which::kCopy : Left::Which::kUnseen, Shown(copy), removed});
+    }
+    DropScratchFile(folder_fd_, copy.c_str());
+    close(out);
+    return error;
+  }
+  old_went_to_ = copy;
+  moves_.push_back({Move::Kind::kCopied, name_, copy, &copy_.file()});
+  if (const int error = CopyBytes(in, out)) return error;
+  const struct stat& old = old_.status();
+  fchmod(out, GiveOwner(out, &old, old.st_mode & 07777));
+  if (const int error = RenameOverOld()) return error;
+  DropScratchFile(folder_fd_, copy.c_str());
+  return 0;
 }
 
 // Where the old file cannot take a second name (links refused for it, or
@@ -580,10 +668,23 @@ bool WholeFile::Undo(const Move& move) {
              (look == 0 && RemoveIfHolds(folder_fd_, to, *move.file) == 0);
     }
     case Move::Kind::kRenamedOver:
-      // The old file, under its second name, is renamed back over the new.
+      // The old file, under its second name, or its copy, is renamed back
+      // over the new.
       return Holds(move.to, *move.file, ENOENT) == 0 &&
-             Holds(old_went_to_, old_.file(), ENOENT) == 0 &&
+             Holds(old_went_to_, WentAside(), ENOENT) == 0 &&
              renameat(folder_fd_, old_went_to_.c_str(), folder_fd_, to) == 0;
+    case Move::Kind::kCopied: {
+      // The copy goes only while the file's name holds the old file still
+      // (else it is all that is left of the old file's bytes, and stays);
+      // renamed back over the new file, it is gone from there already.
+      const int copy = LookAt(folder_fd_, to, *move.file);
+      if (copy == ENOENT || copy == kAnotherFile) return true;
+      if (copy != 0 || Holds(move.from, old_.file(), ENOENT) != 0) return false;
+      const int error = RemoveIfHolds(folder_fd_, to, *move.file);
+      if (error != 0 && error != ENOENT) return false;
+      DropScratchFile(folder_fd_, to);
+      return true;
+    }
   }
   return false;
 }
@@ -627,16 +728,19 @@ void WholeFile::GiveNameBack() {
   NoteAside();
 }
 
-// Notes where the old file stands, when not under the file's name, or
-// another program's file found under the name the old one went to.
+// Notes where the old file stands (or its copy), when not under the file's
+// name; a copy that stays beside the old file given back; or another
+// program's file found under the name the old one went to.
 // A look that cannot be made knows nothing: what stands there is said only
 // as a file it could not look at, and only where a second look finds a
 // file that is not the new one (which Discard then removes).
 void WholeFile::NoteAside() {
   if (old_went_to_.empty() || !old_.held()) return;
-  const int old = LookAt(folder_fd_, old_went_to_.c_str(), old_.file());
+  const int old = LookAt(folder_fd_, old_went_to_.c_str(), WentAside());
   if (old == 0) {
-    if (LookAt(folder_fd_, name_.c_str(), old_.file()) != 0) {
+    if (copy_.held() && LookAt(folder_fd_, name_.c_str(), old_.file()) == 0) {
+      left_.push_back({Left::Which::kCopy, Shown(old_went_to_)});
+    } else if (LookAt(folder_fd_, name_.c_str(), WentAside()) != 0) {
       left_.push_back({Left::Which::kOld, Shown(old_went_to_)});
     }
   } else if (LookAt(folder_fd_, old_went_to_.c_str(), written_) == kAnotherFile) {
@@ -645,15 +749,15 @@ void WholeFile::NoteAside() {
   }
 }
 
-// Once every file of the set took its name, the file this one replaced
-// goes, only while its name of its own still holds it. Whatever stays is
+// Once every file of the set took its name, the file this one replaced (or
+// its copy) goes, only while its name of its own still holds it. Whatever stays is
 // said: another file found where the old one went (put under the file's
 // name after the look, which the exchange then moved aside, or under the
 // temporary's name once it held the old file), or a name that could not be
 // removed (a folder made read-only meanwhile).
 void WholeFile::DropOld() {
   if (old_went_to_.empty() || !old_.held()) return;
-  const int error = RemoveIfHolds(folder_fd_, old_went_to_.c_str(), old_.file());
+  const int error = RemoveIfHolds(folder_fd_, old_went_to_.c_str(), WentAside());
   if (error == ENOENT) {
     if (LookAt(folder_fd_, old_went_to_.c_str(), written_) == kAnotherFile) {
       left_.push_back({Left::Which::kOther, Shown(old_went_to_)});
@@ -725,6 +829,9 @@ void WholeFile::LetGo() {
   written_ = {};
   moves_.clear();
   temporary_renamed_ = false;
+  // A copy said to stay is no scratch file: nothing removes it later.
+  if (copy_.held()) DropScratchFile(folder_fd_, old_went_to_.c_str());
+  copy_.Release();
   old_went_to_.clear();
   old_.Release();
   if (folder_fd_ >= 0) close(folder_fd_);

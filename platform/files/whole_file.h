@@ -32,31 +32,34 @@
 // A name is exchanged away, renamed over or removed only while it holds the
 // file it is meant to (the temporary written, the old file), looked at just
 // before: a temporary that something removed or replaced meanwhile takes no
-// name, and a file that something else put under a name is left under it.
-// A look that cannot be made (no memory, an I/O error, no descriptor left:
-// those the end needs are kept from the start, see spare_descriptors.h)
-// knows nothing: nothing more is moved. No name stands empty at any moment
-// where the filesystem exchanges two names or makes links: the old file is
-// exchanged with the new; or, by links, it takes a second name of its own
-// first and the new file is renamed over its name. Only where neither can
-// be done (links refused for the old file, another user's, or for every
-// file) does the name stand empty: between the rename that moves the old
-// file aside and the move that brings the new one in (a link of the
-// player's own file, or a rename where the filesystem links nothing). As
-// such a set is given back, the old file is renamed back over the new one
-// in one call, while each name still holds the file it left there (else
-// the name stands empty between the new file leaving it and the old one
-// coming back, if it can). The way is found once for each folder
-// of a set (see CommitTogether). Each move is noted with the file it moved,
-// and a set that cannot be written gives the names back, the last file's
+// name, and a file that something else put under a name is left under it. A
+// look that cannot be made (no memory, an I/O error, no descriptor left: those
+// the end needs are kept from the start, see spare_descriptors.h) knows
+// nothing: nothing more is moved. No name stands empty at any moment where the
+// filesystem exchanges two names, makes links, or lets the old file be read:
+// the old file is exchanged with the new; or, by links, it takes a second name
+// of its own first and the new file is renamed over its name; or, where the
+// filesystem links nothing, it is copied to a file of the player's own first
+// (its bytes, owner, group and mode, not its other names), which stands for it
+// from then on, and the new file is renamed over its name. Only where none can
+// be done (links refused for the old file, another user's that this process may
+// not read; or for every file, the old one unreadable) does the name stand
+// empty: between the rename that moves the old file aside and the move that
+// brings the new one in (a link of the player's own file, or a rename where the
+// filesystem links nothing). As a set is given back, the old file (or its copy)
+// is renamed back over the new one in one call, while each name still holds the
+// file it left there (else the name stands empty between the new file leaving
+// it and the old one coming back, if it can). The way is found once for each
+// folder of a set (see CommitTogether). Each move is noted with the file it
+// moved, and a set that cannot be written gives the names back, the last file's
 // first: each file's moves are undone in reverse, up to the first of that
-// file's that cannot be undone (what its earlier moves did then stays, and
-// the other files' moves are still undone), each only while its names hold
-// the files it left there: an exchange is given back only while the
-// temporary's name holds the old file itself, so another program's file
-// found there is never moved, and the new file gives up the file's name
-// only to the old file, in that same call. Where a file does not end where
-// it stood, it is said (see left).
+// file's that cannot be undone (what its earlier moves did then stays, and the
+// other files' moves are still undone), each only while its names hold the
+// files it left there: an exchange is given back only while the temporary's
+// name holds the old file itself, so another program's file found there is
+// never moved, and the new file gives up the file's name only to the old file,
+// in that same call. Where a file does not end where it stood, it is said (see
+// left).
 #pragma once
 
 #include <sys/types.h>
@@ -159,12 +162,14 @@ class WholeFile {
   // (`error` says why: a folder made read-only meanwhile), and another
   // program's file found where the old file went. And a file under a name
   // of the player's own whose look could not be made (kUnseen: it knows
-  // nothing of it, and leaves it), or its new file under a name of the
+  // nothing of it, and leaves it); the copy of an old file that could not
+  // be removed once the old file was back under its name (kCopy); or its
+  // new file under a name of the
   // player's own that could not be removed: the temporary's as a failed
   // set lets it go, or a second name made to learn whether the filesystem
   // links the player's own files.
   struct Left {
-    enum class Which { kNew, kOld, kOther, kUnseen } which;
+    enum class Which { kNew, kOld, kCopy, kOther, kUnseen } which;
     std::string path;
     int error = 0;
   };
@@ -177,7 +182,9 @@ class WholeFile {
   // them; by links (the old file given a second name, and the temporary
   // renamed over the first); the old file moved aside by a rename and the
   // new one linked (links refused for a file of another user,
-  // protected_hardlinks); or by renames alone (no links at all).
+  // protected_hardlinks); or by renames alone (no links at all: the old
+  // file copied to a name of its own, and the temporary renamed over the
+  // first; renamed aside where it may not be read).
   enum class Way { kExchange, kLinks, kRenameAside, kRenames };
   // The way a file's names are taken, and what moves it on. It starts where
   // the set allows (exchanging the names, or by links), and moves on to the
@@ -217,10 +224,12 @@ class WholeFile {
   // name `from` to the name `to`: kExchanged, the temporary's name and the
   // file's exchanged (the old file then under `from`); kRenamed, `from`
   // renamed to a free name `to`; kLinked, `to` made a second name of
-  // `from`; kRenamedOver, the temporary renamed over the file's name, the
-  // old file then under its second name, old_went_to_.
+  // `from`; kCopied, `to` a new file of the player's own, `file`, that the
+  // file under `from` is copied to; kRenamedOver, the temporary renamed
+  // over the file's name, the old file (or its copy) then under a name of
+  // its own, old_went_to_.
   struct Move {
-    enum class Kind { kExchanged, kRenamed, kLinked, kRenamedOver } kind;
+    enum class Kind { kExchanged, kRenamed, kLinked, kCopied, kRenamedOver } kind;
     std::string from, to;
     const KnownFile* file;
   };
@@ -235,6 +244,8 @@ class WholeFile {
   int ReplaceOld();
   int ToFreshName(const std::function<int(const char* fresh)>& make, std::string* made);
   int LinkOldAside();
+  int RenameOverOld();
+  int CopyOldAside();
   int MoveOldAside();
   int TakeNameOfOld();
   int NameHoldsWritten() const;
@@ -277,6 +288,11 @@ class WholeFile {
   // once it is over.
   NameHold old_;
   std::string old_went_to_;
+  // Where the old file was copied (the filesystem links nothing): the copy,
+  // held from the moment it is made. It then stands for the old file under
+  // old_went_to_ (WentAside).
+  NameHold copy_;
+  const KnownFile& WentAside() const { return copy_.held() ? copy_.file() : old_.file(); }
   std::vector<Move> moves_;
   // Whether a rename took the temporary's name away (see MovedTemporary).
   bool temporary_renamed_ = false;

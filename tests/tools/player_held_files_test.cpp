@@ -698,13 +698,14 @@ TEST_F(PlayerHeld, AnotherProgramsFileStaysWhereItPutIt) {
         {"d/out.log", "(log)"},
         {"d/out.png.player-*", "theirs"}},
        no_exchange},
-      {"by renames, a file put at the picture's name once the old picture went aside",
+      {"by renames, another file renamed onto the picture's name once the old picture was "
+       "copied",
        kOneFolder,
        kInOneFolder,
        {"d"},
        trace_names,
-       First("renameat("),
-       "printf theirs > d/out.png",
+       FirstAfter(First("renameat2("), "O_EXCL"),
+       "printf theirs > y && mv y d/out.png",
        0,
        1,
        name_taken,
@@ -743,6 +744,23 @@ TEST_F(PlayerHeld, AnotherProgramsFileStaysWhereItPutIt) {
          name_taken,
          {{"d", "folder"}, {"d/out.png", "theirs"}, {"d/out.png.player-*", "oldpic (mode 0622)"}},
          {"-u", "nobody", "-e", "inject=renameat2:error=EINVAL"}});
+    // By renames, the old picture another user's that this one may not
+    // read: it cannot be copied, and is renamed aside.
+    cases.push_back(
+        {"by renames, the old picture unreadable, a file put at its name once it went aside",
+         "chmod 755 .. . && mkdir d && printf oldpic > d/out.png && chmod 622 d/out.png && chown "
+         "nobody d",
+         {"almeno", "1 Enter", "d/out.png"},
+         {"d"},
+         trace_names,
+         First("renameat("),
+         "printf theirs > d/out.png",
+         0,
+         1,
+         name_taken,
+         {{"d", "folder"}, {"d/out.png", "theirs"}, {"d/out.png.player-*", "oldpic (mode 0622)"}},
+         {"-u", "nobody", "-e", "inject=renameat2:error=EINVAL", "-e",
+          "inject=linkat:error=EPERM"}});
   } else {
     std::printf("not root: links refused for another user's file not tried\n");
   }
@@ -835,6 +853,19 @@ TEST_F(PlayerHeld, AFaultAtTheEndSaysWhereEachFileStands) {
         {"d/out.log.player-*", "oldlog"}},
        {},
        "EACCES+"},
+      {"by renames, the log's move failing: the old picture's copy goes back with its mode",
+       std::string(kOneFolder) + " && chmod 640 d/out.png",
+       kInOneFolder,
+       {"d"},
+       trace_names,
+       FirstAfter(First("renameat("), "renameat("),
+       "",
+       0,
+       1,
+       "cannot write the log \"d/out.log\": Input/output error",
+       {{"d", "folder"}, {"d/out.png", "oldpic (mode 0640)"}, {"d/out.log", "oldlog"}},
+       {"-e", "inject=renameat2:error=EINVAL", "-e", "inject=linkat:error=EPERM"},
+       "EIO"},
       {"a file put at the picture's name where none stood, the run failing",
        "mkdir d && printf oldlog > d/out.log && printf '1 Enter\\n' > k",
        keys_args,
@@ -921,8 +952,8 @@ TEST_F(PlayerHeld, OnAFilesystemOfWholeSecondsAFrameIsKnownByItsHandle) {
 // for another file of the set in the same folder: where no two names can
 // be exchanged, the picture tries one exchange and the log beside it takes
 // its name by links at once; where nothing can be linked either, the
-// picture finds that out (and that renameat2 keeps no taken name) and the
-// log goes straight to renames.
+// picture finds that out and the log goes straight to renames (its old
+// file copied aside, no link tried).
 TEST_F(PlayerHeld, ACallRefusedInAFolderIsNotTriedThereAgain) {
   if (!StraceRuns()) {
     GTEST_SKIP() << "strace cannot run here";
@@ -938,7 +969,7 @@ TEST_F(PlayerHeld, ACallRefusedInAFolderIsNotTriedThereAgain) {
        {{"renameat2", 1}, {"linkat", 2}}},
       {"no two names exchanged and no link made",
        {"-e", "inject=renameat2:error=EINVAL", "-e", "inject=linkat:error=EPERM"},
-       {{"renameat2", 2}, {"linkat", 2}}},
+       {{"renameat2", 1}, {"linkat", 2}}},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.what);

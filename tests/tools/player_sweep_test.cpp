@@ -1941,9 +1941,7 @@ TEST_P(PlayerEndKilled, EachNameHoldsAWholeFileAndOnlyTemporariesAreLeft) {
       },
       [this](const TracedRun& run, const Files& got, const Files& made, const Files&,
              const Files& frames) {
-        return JudgedKilled(
-            run, got, made, frames,
-            way().taken == NamesTaken::kByRenames || way().taken == NamesTaken::kOldRenamedAside);
+        return JudgedKilled(run, got, made, frames, way().taken == NamesTaken::kOldRenamedAside);
       });
 }
 
