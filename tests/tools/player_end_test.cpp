@@ -45,11 +45,18 @@ struct Lowered {
 
 class PlayerLimitLowered : public PlayerCommand {
  protected:
+  static std::vector<std::string> Options(const std::vector<std::string>& way) {
+    std::vector<std::string> options = {"-e", "trace=fchmod"};
+    options.insert(options.end(), way.begin(), way.end());
+    return options;
+  }
+
   // The player writing d/out.png and d/out.log over OLDPIC and OLDLOG;
   // once its run is written, its limit on open files is set to the highest
   // descriptor it holds plus `above` (1: no descriptor above those it
-  // holds may be made).
-  Lowered Run(int above) {
+  // holds may be made). `way`: strace's options that refuse the calls of a
+  // way of taking the names.
+  Lowered Run(int above, const std::vector<std::string>& way) {
     const std::string folder = dir_ + "/d";
     fs::remove_all(folder);
     fs::create_directory(folder);
@@ -62,7 +69,7 @@ class PlayerLimitLowered : public PlayerCommand {
                        dir_ + "/trace",
                        "/dev/null",
                        dir_ + "/err",
-                       {"-e", "trace=fchmod"}},
+                       Options(way)},
                       Call{"fchmod", "", 1});
     if (!player.WaitHeld()) {
       ADD_FAILURE() << "the player was not held: " << ReadFile(dir_ + "/err");
@@ -97,22 +104,34 @@ TEST_F(PlayerLimitLowered, TheEndStillLooksAndTakesTheNamesOrGivesThemBack) {
                                                       {"out.log", "(log)"}},
                                            as_they_were = {{"out.png", "OLDPIC"},
                                                            {"out.log", "OLDLOG"}};
-  const Lowered held_only = Run(1);
-  EXPECT_EQ(held_only.status, 0) << held_only.err;
-  EXPECT_EQ(held_only.err, "");
-  EXPECT_EQ(held_only.files, written);
-  for (int above = 0; above >= -held_only.highest + 3; --above) {
-    SCOPED_TRACE("the limit " + std::to_string(-above) + " below the highest descriptor held");
-    const Lowered run = Run(above);
-    if (run.status == 0) {
-      EXPECT_EQ(run.err, "");
-      EXPECT_EQ(run.files, written);
-    } else {
-      EXPECT_EQ(run.status, 1);
-      EXPECT_TRUE(run.err == "player: cannot write \"d/out.png\": Too many open files\n" ||
-                  run.err == "player: cannot write the log \"d/out.log\": Too many open files\n")
-          << run.err;
-      EXPECT_EQ(run.files, as_they_were);
+  const struct {
+    const char* what;
+    std::vector<std::string> way;
+  } ways[] = {
+      {"names exchanged", {}},
+      // The old files copied aside: two descriptors more than where names
+      // are exchanged.
+      {"no links", {"-e", "inject=renameat2:error=EINVAL", "-e", "inject=linkat:error=EPERM"}},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    const Lowered held_only = Run(1, way.way);
+    EXPECT_EQ(held_only.status, 0) << held_only.err;
+    EXPECT_EQ(held_only.err, "");
+    EXPECT_EQ(held_only.files, written);
+    for (int above = 0; above >= -held_only.highest + 3; --above) {
+      SCOPED_TRACE("the limit " + std::to_string(-above) + " below the highest descriptor held");
+      const Lowered run = Run(above, way.way);
+      if (run.status == 0) {
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.files, written);
+      } else {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err == "player: cannot write \"d/out.png\": Too many open files\n" ||
+                    run.err == "player: cannot write the log \"d/out.log\": Too many open files\n")
+            << run.err;
+        EXPECT_EQ(run.files, as_they_were);
+      }
     }
   }
 }
