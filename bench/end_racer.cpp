@@ -40,7 +40,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +48,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "folder_events.h"
 
 namespace {
 
@@ -147,9 +148,8 @@ int Watch(int argc, char** argv) {
   // still stands under a name.
   const int held = open(source, O_RDONLY | O_CLOEXEC);
   if (held < 0) return Fail(source);
-  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (watch < 0) return Fail("inotify");
-  if (inotify_add_watch(watch, folder, mask) < 0) return Fail(std::string("watching ") + folder);
+  FolderEvents events(folder, mask);
+  if (!events.watching()) return Fail(std::string("watching ") + folder);
   // The word to stop comes only while it waits for events, once those
   // queued were read.
   sigset_t term, waiting;
@@ -162,29 +162,26 @@ int Watch(int argc, char** argv) {
 
   size_t next = 0;
   bool acted = false;
-  alignas(inotify_event) char buffer[64 * 1024];
   for (;;) {
-    for (ssize_t got; !acted && (got = read(watch, buffer, sizeof buffer)) != 0;) {
-      if (got < 0 && errno == EAGAIN) break;
-      if (got < 0) return Fail("reading the events");
-      for (ssize_t at = 0; at < got && !acted;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        at += ssize_t(sizeof(inotify_event) + event->len);
-        if (learned && target.empty() && event->len > 0 && (event->mask & IN_CREATE) &&
-            learned_from.Fits(event->name)) {
-          target = event->name;
-        }
-        if (!awaited[next].Came(*event) || ++next < awaited.size()) continue;
-        if (target.empty()) {
-          errno = ENOENT;
-          return Fail("no file made in the folder begins with " + learned_from.text);
-        }
-        if (renameat(AT_FDCWD, source, folder_fd, target.c_str()) != 0) return Fail("renaming");
-        acted = true;
+    // Up to the last event awaited: the rename is made then.
+    const int came = events.Read([&](const inotify_event& event) {
+      if (learned && target.empty() && event.len > 0 && (event.mask & IN_CREATE) &&
+          learned_from.Fits(event.name)) {
+        target = event.name;
       }
+      return awaited[next].Came(event) && ++next == awaited.size();
+    });
+    if (came < 0) return Fail("reading the events");
+    if (came) {
+      if (target.empty()) {
+        errno = ENOENT;
+        return Fail("no file made in the folder begins with " + learned_from.text);
+      }
+      if (renameat(AT_FDCWD, source, folder_fd, target.c_str()) != 0) return Fail("renaming");
+      acted = true;
     }
     if (acted || stop) break;
-    pollfd polled = {watch, POLLIN, 0};
+    pollfd polled = {events.fd(), POLLIN, 0};
     if (ppoll(&polled, 1, nullptr, &waiting) < 0 && errno != EINTR) return Fail("poll");
   }
   while (!stop) sigsuspend(&waiting);

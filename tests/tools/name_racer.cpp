@@ -24,7 +24,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +31,8 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+
+#include "folder_events.h"
 
 namespace {
 
@@ -116,32 +117,26 @@ int main(int argc, char** argv) {
   const Racer racer{mode, open(argv[2], O_RDONLY | O_DIRECTORY | O_CLOEXEC),
                     argc > 4 ? argv[4] : nullptr, kill_event, argc > 6 ? std::atol(argv[6]) : 0};
   if (racer.folder_fd < 0) return Fail(argv[2]);
-  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (watch < 0) return Fail("inotify");
-  if (inotify_add_watch(watch, argv[2], racer.Mask()) < 0) {
-    return Fail("watching " + std::string(argv[2]));
-  }
+  FolderEvents events(argv[2], racer.Mask());
+  if (!events.watching()) return Fail("watching " + std::string(argv[2]));
   const int ready = open(argv[3], O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   if (ready < 0 || close(ready) != 0) return Fail(argv[3]);
 
-  alignas(inotify_event) char buffer[64 * 1024];
   for (;;) {
-    pollfd polled[2] = {{watch, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    pollfd polled[2] = {{events.fd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
     if (poll(polled, 2, -1) < 0) {
       if (errno == EINTR) continue;
       return Fail("poll");
     }
     // The events queued are read before the word to stop is heeded.
-    for (;;) {
-      const ssize_t got = read(watch, buffer, sizeof buffer);
-      if (got < 0 && errno == EAGAIN) break;
-      if (got <= 0) return Fail("reading the events");
-      for (ssize_t at = 0; at < got;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        if (racer.Wanted(*event)) return racer.Act(event->name);
-        at += ssize_t(sizeof(inotify_event) + event->len);
-      }
-    }
+    std::string name;
+    const int came = events.Read([&](const inotify_event& event) {
+      if (!racer.Wanted(event)) return false;
+      name = event.name;
+      return true;
+    });
+    if (came < 0) return Fail("reading the events");
+    if (came) return racer.Act(name.c_str());
     if (polled[1].revents) {
       char byte;
       if (read(STDIN_FILENO, &byte, 1) <= 0) return 1;
