@@ -521,11 +521,7 @@ int WholeFile::CopyOldAside() {
   if (out < 0) return errno;
   if (const int error = copy_.Adopt(out)) {
     // A copy nothing is known of, empty yet: it goes while it is held.
-    bool looked = false;
-    const int removed = RemoveIfHolds(folder_fd_, copy.c_str(), KnownFile::Of(out), &looked);
-    if (removed && removed != ENOENT) {
-      left_.push_back({looked ? Left::Which::kCopy : Left::Which::kUnseen, Shown(copy), removed});
-    }
+    RemoveOwnName(copy, KnownFile::Of(out), Left::Which::kCopy);
     DropScratchFile(folder_fd_, copy.c_str());
     close(out);
     return error;
@@ -628,7 +624,7 @@ bool WholeFile::LinksRefusedForAll() {
   const int linked = ToFreshName(
       [&](const char* fresh) { return Link(temporary_.c_str(), fresh) ? 0 : errno; }, &trial);
   if (linked) return true;
-  RemoveOwnName(trial);
+  RemoveOwnName(trial, written_, Left::Which::kNew);
   return false;
 }
 
@@ -798,18 +794,19 @@ void WholeFile::RemoveTemporary() {
   if (temporary_.empty()) return;
   // A rename took the temporary's name from the new file (no undo gives it
   // back): nothing of the player's is looked for there.
-  if (!temporary_renamed_) RemoveOwnName(temporary_);
+  if (!temporary_renamed_) RemoveOwnName(temporary_, written_, Left::Which::kNew);
   ForgetTemporary();
 }
 
-// A name of the player's own that holds the new file (the temporary's, or
-// a second name tried) goes, only while it holds it. Where it stays (its
-// look could not be made, or its removal failed), it is said.
-void WholeFile::RemoveOwnName(const std::string& name) {
+// A name of the player's own that holds `file` (the new file under the
+// temporary's name or a second name tried, or a copy of the old file) goes,
+// only while it holds it. Where it stays (its look could not be made, or
+// its removal failed), it is said as `which`, or as kUnseen.
+void WholeFile::RemoveOwnName(const std::string& name, const KnownFile& file, Left::Which which) {
   bool looked = false;
-  const int error = RemoveIfHolds(folder_fd_, name.c_str(), written_, &looked);
+  const int error = RemoveIfHolds(folder_fd_, name.c_str(), file, &looked);
   if (error && error != ENOENT) {
-    left_.push_back({looked ? Left::Which::kNew : Left::Which::kUnseen, Shown(name), error});
+    left_.push_back({looked ? which : Left::Which::kUnseen, Shown(name), error});
   }
 }
 

@@ -260,7 +260,7 @@ class WholeFile {
   void DropOld();
   void KeepWritten();
   void RemoveTemporary();
-  void RemoveOwnName(const std::string& name);
+  void RemoveOwnName(const std::string& name, const KnownFile& file, Left::Which which);
   // The temporary's name no longer the player's to remove or to drop at a
   // signal.
   void ForgetTemporary();
