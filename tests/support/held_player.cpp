@@ -30,6 +30,35 @@ bool HeldNow(const std::string& trace) {
   return tail == stopped;
 }
 
+bool IsAddressDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// `line` with every address strace printed as "0x?". Only what stands
+// outside quotes is an address: a quoted name (the test's random folder
+// among them) may hold "0x" and a hex digit too, and must stay as it is,
+// or the name no longer matches the path it stands for.
+std::string AddressesMasked(const std::string& line) {
+  std::string masked;
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '\\' && i + 1 < line.size()) {
+      masked.append(line, i++, 2);  // an escaped character, a quote among them
+      continue;
+    }
+    if (c == '"') quoted = !quoted;
+    if (!quoted && c == '0' && i + 2 < line.size() && line[i + 1] == 'x' &&
+        IsAddressDigit(line[i + 2])) {
+      masked += "0x?";
+      for (i += 2; i + 1 < line.size() && IsAddressDigit(line[i + 1]);) ++i;
+      continue;
+    }
+    masked += c;
+  }
+  return masked;
+}
+
 }  // namespace
 
 bool StraceRuns() {
@@ -38,8 +67,8 @@ bool StraceRuns() {
 }
 
 std::string Masked(const std::string& line) {
-  static const std::regex temporary("player-[0-9]+-[A-Za-z0-9]{6}"), address("0x[0-9a-f]+");
-  return std::regex_replace(std::regex_replace(line, temporary, "player-*"), address, "0x?");
+  static const std::regex temporary("player-[0-9]+-[A-Za-z0-9]{6}");
+  return AddressesMasked(std::regex_replace(line, temporary, "player-*"));
 }
 
 std::map<std::string, std::string> NumberedByMask(

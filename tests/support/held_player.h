@@ -26,7 +26,8 @@ struct Call {
 };
 
 // strace's line with what differs from run to run masked: the random part
-// of a temporary's name ("out.png.player-*"), addresses.
+// of a temporary's name ("out.png.player-*"), addresses ("0x?", outside
+// quotes only: a quoted name keeps its bytes).
 std::string Masked(const std::string& line);
 
 // Names already masked and what each holds, as a map: a second name of
