@@ -55,7 +55,8 @@ void HeadlessBackend::UnnameLastFrame() {
   const std::string name = FrameName(n);
   bool looked = false;
   const int error = RemoveIfHolds(frame_folder_, name.c_str(), frame_ids_[n - 1], &looked);
-  if (error && error != ENOENT) frames_left_.push_back({frame_dir_ + "/" + name, looked});
+  if (error && error != ENOENT && error != kAnotherFile)
+    frames_left_.push_back({frame_dir_ + "/" + name, looked});
   // Counted out before it goes from the array a signal's handler reads.
   CountScratchSeries(n - 1, frame_ids_.data());
   frame_ids_.pop_back();

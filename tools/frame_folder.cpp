@@ -14,8 +14,10 @@
 
 namespace {
 
-// 0 when a file can be made in the folder open as `folder`, else why not.
-int CanMakeFiles(int folder) {
+// 0 when a file can be made in the folder open as `folder`, else why not;
+// `*unseen` then the name of a file made there that the player could not
+// look at, which it leaves (or empty).
+int CanMakeFiles(int folder, std::string* unseen) {
   // A file without a name leaves nothing, whatever ends the player.
   const int unnamed = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (unnamed >= 0) {
@@ -25,9 +27,13 @@ int CanMakeFiles(int folder) {
   if (errno != EOPNOTSUPP && errno != EISDIR) return errno;
   // A filesystem without such files: a temporary file of a frame's name.
   std::string name;
-  const int named = MakeTemporaryFile(folder, FrameName(1), &name);
-  if (named < 0) return errno;
-  RemoveIfHolds(folder, name.c_str(), KnownFile::Of(named));
+  KnownFile made;
+  const int named = MakeTemporaryFile(folder, FrameName(1), &name, &made);
+  if (named < 0) {
+    *unseen = name;
+    return errno;
+  }
+  RemoveIfHolds(folder, name.c_str(), made);
   DropScratchFile(folder, name.c_str());
   close(named);
   return 0;
@@ -37,11 +43,16 @@ int CanMakeFiles(int folder) {
 
 int OpenFrameFolder(const std::string& dir, std::string& why) {
   const int folder = dir.empty() ? -1 : open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  const int error = folder < 0 ? (dir.empty() ? ENOENT : errno) : CanMakeFiles(folder);
+  std::string unseen;
+  const int error = folder < 0 ? (dir.empty() ? ENOENT : errno) : CanMakeFiles(folder, &unseen);
   if (error == 0) return folder;
   if (folder >= 0) close(folder);
   why = "--each " + Quoted(dir) + " is no folder the frames can be written to (" +
         std::strerror(error) + ")";
+  if (!unseen.empty()) {
+    why += "; a file the player could not look at stays as " +
+           Quoted(dir + (dir.ends_with('/') ? "" : "/") + unseen);
+  }
   return -1;
 }
 

@@ -178,6 +178,7 @@ std::string LeftAside(const WholeFile& file, const std::string& what) {
         said += "; a copy of the old " + what;
         break;
       case WholeFile::Left::Which::kOther:
+      case WholeFile::Left::Which::kFound:
         said += "; another file";
         break;
       case WholeFile::Left::Which::kUnseen:
@@ -225,6 +226,11 @@ void SayLeftBeside(const WholeFile& file, const std::string& what, const std::st
         Say("the new %s %s has a second name that could not be removed (%s): %s", what.c_str(),
             named.c_str(), Why(left.error), where.c_str());
         break;
+      case WholeFile::Left::Which::kFound:
+        Say("another file took a name the player made beside the %s %s during the run, and "
+            "stays as %s",
+            what.c_str(), named.c_str(), where.c_str());
+        break;
       case WholeFile::Left::Which::kUnseen:
         Say("a file the player could not look at (%s) stays as %s, beside the new %s %s",
             Why(left.error), where.c_str(), what.c_str(), named.c_str());
@@ -238,8 +244,9 @@ void SayLeftBeside(const WholeFile& file, const std::string& what, const std::st
 int OpenWhole(WholeFile& file, const std::string& what, const std::string& path) {
   const int error = file.Open(path);
   if (error == 0) return 0;
-  Say("%s",
-      (file.folder_takes_no_file() ? CannotMakeBeside : CannotUse)(what, path, error).c_str());
+  Say("%s", ((file.folder_takes_no_file() ? CannotMakeBeside : CannotUse)(what, path, error) +
+             LeftAside(file, what))
+                .c_str());
   return StatusOf(error);
 }
 

@@ -102,15 +102,11 @@ RUNS_IN_SIGNAL_HANDLER int LookAt(int folder_fd, const char* name, const KnownFi
   return handle == file.handle_ ? 0 : kAnotherFile;
 }
 
-RUNS_IN_SIGNAL_HANDLER bool NameHolds(int folder_fd, const char* name, const KnownFile& file) {
-  return LookAt(folder_fd, name, file) == 0;
-}
-
 RUNS_IN_SIGNAL_HANDLER int RemoveIfHolds(int folder_fd, const char* name, const KnownFile& file,
                                          bool* looked) {
   const int look = LookAt(folder_fd, name, file);
   if (looked) *looked = look == 0 || look == ENOENT || look == kAnotherFile;
-  if (look) return look == kAnotherFile ? ENOENT : look;
+  if (look) return look;
   return unlinkat(folder_fd, name, 0) == 0 ? 0 : errno;
 }
 

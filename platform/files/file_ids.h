@@ -85,11 +85,6 @@ class KnownFile {
   unsigned long long handle_ = 0;
 };
 
-// Whether the name `name` in the folder open as `folder_fd` holds the file
-// `file` (itself, not a link to it). A name that cannot be looked at, or a
-// file not known, holds none. Safe in a signal handler.
-bool NameHolds(int folder_fd, const char* name, const KnownFile& file);
-
 // The error number of a look that found a file under a name, but not the
 // one looked for: no error number of the system's.
 inline constexpr int kAnotherFile = -200;
@@ -103,10 +98,10 @@ inline constexpr int kAnotherFile = -200;
 int LookAt(int folder_fd, const char* name, const KnownFile& file);
 
 // Removes the name `name` of the folder open as `folder_fd` while it holds
-// `file` (see LookAt): 0 once it is removed; ENOENT when the name holds
-// nothing or another file, which is left as it is; else the error number
-// of a look that could not be made (nothing is removed then) or of the
-// removal (a folder made read-only, say). (Between the look and the
+// `file`, answering as LookAt does: 0 once it is removed; ENOENT when the
+// name holds nothing; kAnotherFile when it holds another file, which is left
+// as it is; else the error number of a look that could not be made (nothing
+// is removed then) or of the removal (a folder made read-only, say). (Between the look and the
 // removal no process can tell: no call removes a name only while it holds
 // a given file.) With `looked`, whether the look was made (an error number
 // then is the removal's, and the name held the file). Safe in a signal

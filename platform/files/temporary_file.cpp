@@ -59,7 +59,9 @@ std::string TemporaryNameIn(int folder_fd, const std::string& beside) {
   return TemporaryName(beside, UniqueCharacters(), name_max);
 }
 
-int MakeTemporaryFile(int folder_fd, const std::string& beside, std::string* name) {
+int MakeTemporaryFile(int folder_fd, const std::string& beside, std::string* name,
+                      KnownFile* made) {
+  *made = {};
   for (int attempt = 0; attempt < 100; ++attempt) {
     *name = TemporaryNameIn(folder_fd, beside);
     // No ending signal comes between making the file and noting it.
@@ -67,17 +69,27 @@ int MakeTemporaryFile(int folder_fd, const std::string& beside, std::string* nam
     const int fd = openat(folder_fd, name->c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
+      name->clear();
       return -1;
     }
-    const KnownFile made = KnownFile::Of(fd);
-    if (!AddScratchFile(folder_fd, name->c_str(), made)) {
-      RemoveIfHolds(folder_fd, name->c_str(), made);
+    const KnownFile file = KnownFile::Of(fd);
+    if (!file.known()) {
+      const int error = errno;
       close(fd);
+      errno = error;
+      return -1;
+    }
+    if (!AddScratchFile(folder_fd, name->c_str(), file)) {
+      RemoveIfHolds(folder_fd, name->c_str(), file);
+      close(fd);
+      name->clear();
       errno = ENAMETOOLONG;
       return -1;
     }
+    *made = file;
     return fd;
   }
+  name->clear();
   errno = EEXIST;
   return -1;
 }

@@ -13,6 +13,8 @@
 
 #include <string>
 
+#include "file_ids.h"
+
 // The temporary's name beside the file named `beside`, for a folder that
 // takes names of up to `name_max` bytes; `unique` is the six characters at
 // its end. `beside` is cut short only between characters (UTF-8).
@@ -25,5 +27,10 @@ std::string TemporaryNameIn(int folder_fd, const std::string& beside);
 // Makes a new empty temporary file (readable and writable by its owner
 // alone) beside the file `beside` of the folder open as `folder_fd`, and
 // notes it as a scratch file (see scratch_files.h) before an ending signal
-// may come: its descriptor, and its name in `name`; or -1 and errno.
-int MakeTemporaryFile(int folder_fd, const std::string& beside, std::string* name);
+// may come: its descriptor, its name in `name` and the file as made in
+// `made` (known while the descriptor stays open); or -1 and errno, `name`
+// then empty where no file was made. Where the look at the file made could
+// not be made, nothing tells it from a file another program put under its
+// name since: it is left as it is, -1 returned with the look's error number,
+// and `name` names it.
+int MakeTemporaryFile(int folder_fd, const std::string& beside, std::string* name, KnownFile* made);

@@ -104,6 +104,7 @@ constexpr int kSparesForTheEnd = 2;
 
 int WholeFile::Open(const std::string& path) {
   Discard();
+  left_.clear();
   folder_takes_no_file_ = false;
   path_ = path;
   if (path.empty()) return ENOENT;
@@ -187,12 +188,16 @@ int WholeFile::Open(const std::string& path) {
     return EPERM;
   }
   name_ = target_.substr(target_.rfind('/') + 1);
-  const int fd = MakeTemporaryFile(folder_fd_, name_, &temporary_);
+  KnownFile made;
+  const int fd = MakeTemporaryFile(folder_fd_, name_, &temporary_, &made);
   if (fd < 0) {
     const int error = errno;
+    // A temporary made that the player could not look at: it knows
+    // nothing of what stands under its name now, which stays, and is said.
+    if (!temporary_.empty()) left_.push_back({Left::Which::kUnseen, Shown(temporary_), error});
+    folder_takes_no_file_ = temporary_.empty();
     temporary_.clear();
     Discard();
-    folder_takes_no_file_ = true;
     return error;
   }
   // The temporary stays held apart from its stream until the step that
@@ -211,7 +216,7 @@ int WholeFile::Open(const std::string& path) {
   }
   KeepSpareDescriptors(kSparesForTheEnd);
   spares_kept_ = true;
-  written_ = KnownFile::Of(fd);
+  written_ = made;
   LikeOld(replaced, mode, /*now=*/false);
   file_ = fdopen(fd, "wb");
   if (!file_) {
@@ -263,14 +268,14 @@ int WholeFile::FolderStillReached() const {
 
 // 0 while the path given, followed afresh with its links, leads to the
 // file written (held open, so no other file passes for it); else as
-// FolderStillReached; as NameHoldsWritten where the file's name in its
+// FolderStillReached; as ErrorUnlessNameHoldsWritten where the file's name in its
 // folder no longer holds it (kNameTaken whatever the moment another file
 // came, one line for it); kPathChanged where the name holds the new file
 // but the path, through a link on the way pointed elsewhere, leads to
 // another.
 int WholeFile::PathLeadsToIt() const {
   if (int error = FolderStillReached()) return error;
-  if (int error = NameHoldsWritten()) return error;
+  if (int error = ErrorUnlessNameHoldsWritten()) return error;
   const FileId now = IdOfPath(path_);
   if (!now.known()) return errno == ENOENT || errno == ENOTDIR ? kPathChanged : errno;
   return now == written_.id() ? 0 : kPathChanged;
@@ -291,6 +296,21 @@ int WholeFile::HoldOld() {
   }
   if (S_ISREG(st.st_mode)) LikeOld(&st, st.st_mode & 07777, /*now=*/true);
   return 0;
+}
+
+// On a later look at the file's name, as the names are taken: the file the
+// first look found there (HoldOld) is the old file, whatever way the names
+// are taken next. 0 while the name holds it still, or holds nothing (the
+// old file, if there was one, removed meanwhile: it is let go, and the name
+// taken as a free one); kNameTaken where it holds another file, which came
+// after the first look and is another program's: it is left there, and
+// nothing more is moved; else the error number of a look that could not be
+// made.
+int WholeFile::StillOld() {
+  const int look = Look(name_, old_.file());
+  if (look == ENOENT) old_.Release();
+  if (look == ENOENT || look == 0) return 0;
+  return look == kAnotherFile ? kNameTaken : look;
 }
 
 // The new file takes the owner and group of `old`, the file it replaces
@@ -337,13 +357,15 @@ void WholeFile::TakingWay::Refused(Refusal refusal) {
 // temporary's name holds the file written, the way way_ says, and each
 // move is noted (moves_) so that it can be undone. The names are looked at
 // again, up to kLooks times, where another program changed them between
-// the look and the move. A look that cannot be made knows nothing: its
-// error number is returned, and nothing more is moved.
+// the look and the move, or the filesystem refused a way; what the first
+// look found under the file's name is the old file throughout (StillOld).
+// A look that cannot be made knows nothing: its error number is returned,
+// and nothing more is moved.
 int WholeFile::TakeName() {
   for (int look = 1; look <= kLooks; ++look) {
     if (int error = FolderStillReached()) return error;
-    if (int error = Holds(temporary_, written_, kTemporaryReplaced)) return error;
-    if (int error = HoldOld()) return error;
+    if (int error = ErrorUnlessHolds(temporary_, written_, kTemporaryReplaced)) return error;
+    if (int error = look == 1 ? HoldOld() : StillOld()) return error;
     const int error = old_.held() ? ReplaceOld() : TakeFreeName();
     if (error != kLookAgain) return error;
   }
@@ -352,16 +374,17 @@ int WholeFile::TakeName() {
 
 // 0 when the name `name` holds `file`; `otherwise` when it holds nothing
 // or another file; else the error number of a look that could not be made.
-int WholeFile::Holds(const std::string& name, const KnownFile& file, int otherwise) const {
-  const int look = LookAt(folder_fd_, name.c_str(), file);
+int WholeFile::ErrorUnlessHolds(const std::string& name, const KnownFile& file,
+                                int otherwise) const {
+  const int look = Look(name, file);
   return look == 0 ? 0 : look == ENOENT || look == kAnotherFile ? otherwise : look;
 }
 
 // 0 once the file's name holds the temporary written; else kNameTaken
 // (another file, or none, stands there: nothing more is moved), or the
 // error number of a look that could not be made.
-int WholeFile::NameHoldsWritten() const {
-  return Holds(name_, written_, kNameTaken);
+int WholeFile::ErrorUnlessNameHoldsWritten() const {
+  return ErrorUnlessHolds(name_, written_, kNameTaken);
 }
 
 // No file under the file's name: the temporary takes it only while it is
@@ -372,7 +395,7 @@ int WholeFile::TakeFreeName() {
   if (way_.way() == Way::kExchange) {
     if (renameat2(folder_fd_, temporary, folder_fd_, name, RENAME_NOREPLACE) == 0) {
       MovedTemporary(Move::Kind::kRenamed);
-      return NameHoldsWritten();
+      return ErrorUnlessNameHoldsWritten();
     }
     if (!Unsupported(errno)) return LookAgainOr(errno);
     way_.Refused(TakingWay::Refusal::kNoReplace);
@@ -380,7 +403,7 @@ int WholeFile::TakeFreeName() {
   if (way_.way() != Way::kRenames) {
     if (Link(temporary, name)) {
       moves_.push_back({Move::Kind::kLinked, temporary_, name_, &written_});
-      return NameHoldsWritten();
+      return ErrorUnlessNameHoldsWritten();
     }
     if (errno != EPERM && !Unsupported(errno)) return LookAgainOr(errno);
     way_.Refused(TakingWay::Refusal::kLinks);
@@ -389,7 +412,7 @@ int WholeFile::TakeFreeName() {
   // at again.)
   if (!Rename(temporary_, name_, written_)) return LookAgainOr(errno);
   MovedTemporary(Move::Kind::kRenamed);
-  return NameHoldsWritten();
+  return ErrorUnlessNameHoldsWritten();
 }
 
 // The old file held: it goes aside and the temporary takes its name.
@@ -405,9 +428,9 @@ int WholeFile::ReplaceOld() {
       // No process can tell which: such a file is never moved (see Undo),
       // and is said where it stays. A look that cannot be made knows
       // nothing: nothing more is moved.
-      const int look = LookAt(folder_fd_, temporary_.c_str(), old_.file());
+      const int look = Look(temporary_, old_.file());
       if (look != 0 && look != ENOENT && look != kAnotherFile) return look;
-      return NameHoldsWritten();
+      return ErrorUnlessNameHoldsWritten();
     }
     if (!Unsupported(errno)) return LookAgainOr(errno);
     way_.Refused(TakingWay::Refusal::kExchange);
@@ -452,24 +475,40 @@ int WholeFile::LinkOldAside() {
   }
   if (linked) return linked;
   moves_.push_back({Move::Kind::kLinked, name_, old_went_to_, &old});
-  const int look = LookAt(folder_fd_, old_went_to_.c_str(), old);
+  const int look = Look(old_went_to_, old);
   if (look == ENOENT || look == kAnotherFile) {
-    // The name held another file by the time it was linked: the link made
-    // goes, while it holds that file, and the names are looked at again.
+    // The second name holds another file, or none, by now. Where the
+    // file's name holds that same file, it took the file's name before the
+    // link, which made this second name of it: the player's own, which goes
+    // while it holds that file. Else another program renamed its file onto
+    // the second name since the link: it is left where it is, and said. The
+    // names are then looked at again (the old file, still under the file's
+    // name, takes another name of its own; another file there fails the
+    // step, see StillOld).
     moves_.pop_back();
-    NameHold there;
-    if (const int error = there.Take(folder_fd_, old_went_to_.c_str()); error && error != ENOENT) {
-      return error;
-    }
-    if (there.held()) {
-      const int error = RemoveIfHolds(folder_fd_, old_went_to_.c_str(), there.file());
-      if (error) return error;
-    }
+    const int error = look == kAnotherFile ? DropOwnLinkOfAnother(old_went_to_) : 0;
     old_went_to_.clear();
-    return kLookAgain;
+    return error ? error : kLookAgain;
   }
   if (look) return look;
   return RenameOverOld();
+}
+
+// The name `made`, a second name the player linked of whatever stood under
+// the file's name, holds a file that is not the old one: where the file's
+// name holds that file too, the link is the player's own and goes (while
+// it holds that file); else another program's file took the name since,
+// and is left, and said. 0, or the error number of a look that could not
+// be made or of the removal.
+int WholeFile::DropOwnLinkOfAnother(const std::string& made) {
+  NameHold there;
+  if (const int error = there.Take(folder_fd_, made.c_str())) return error == ENOENT ? 0 : error;
+  const int at_name = Look(name_, there.file());
+  if (at_name != 0 && at_name != ENOENT && at_name != kAnotherFile) return at_name;
+  const int error =
+      at_name == 0 ? RemoveIfHolds(folder_fd_, made.c_str(), there.file()) : kAnotherFile;
+  if (error == kAnotherFile) NoteFound(made);
+  return error == ENOENT || error == kAnotherFile ? 0 : error;
 }
 
 // Once the old file's bytes stand under a name of the player's own too
@@ -479,13 +518,13 @@ int WholeFile::LinkOldAside() {
 // in the moment between would be replaced; no call of a filesystem that
 // cannot exchange two names can tell.)
 int WholeFile::RenameOverOld() {
-  if (int error = Holds(temporary_, written_, kTemporaryReplaced)) return error;
-  if (int error = Holds(name_, old_.file(), kNameTaken)) return error;
+  if (int error = ErrorUnlessHolds(temporary_, written_, kTemporaryReplaced)) return error;
+  if (int error = ErrorUnlessHolds(name_, old_.file(), kNameTaken)) return error;
   if (renameat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str()) != 0) {
     return TakingError(errno);
   }
   MovedTemporary(Move::Kind::kRenamedOver);
-  return NameHoldsWritten();
+  return ErrorUnlessNameHoldsWritten();
 }
 
 // Where the filesystem links nothing: the old file is copied, while the
@@ -517,11 +556,16 @@ int WholeFile::CopyOldAside() {
     return id.known() ? kLookAgain : errno;
   }
   std::string copy;
-  const int out = MakeTemporaryFile(folder_fd_, name_, &copy);
-  if (out < 0) return errno;
+  KnownFile made;
+  const int out = MakeTemporaryFile(folder_fd_, name_, &copy, &made);
+  if (out < 0) {
+    const int error = errno;
+    if (!copy.empty()) left_.push_back({Left::Which::kUnseen, Shown(copy), error});
+    return error;
+  }
   if (const int error = copy_.Adopt(out)) {
-    // A copy nothing is known of, empty yet: it goes while it is held.
-    RemoveOwnName(copy, KnownFile::Of(out), Left::Which::kCopy);
+    // A copy not held, empty yet: it goes while its descriptor holds it.
+    RemoveOwnName(copy, made, Left::Which::kCopy);
     DropScratchFile(folder_fd_, copy.c_str());
     close(out);
     return error;
@@ -549,7 +593,7 @@ int WholeFile::MoveOldAside() {
       [&](const char* fresh) { return Rename(name_, fresh, old) ? 0 : errno; }, &old_went_to_);
   if (renamed == ENOENT) return kLookAgain;
   if (renamed) return renamed;
-  const int look = LookAt(folder_fd_, old_went_to_.c_str(), old);
+  const int look = Look(old_went_to_, old);
   if (look == kAnotherFile) {
     NameHold there;
     if (const int error = there.Take(folder_fd_, old_went_to_.c_str()); error) {
@@ -570,15 +614,15 @@ int WholeFile::MoveOldAside() {
 // name, by a link where the filesystem links the player's own files, else
 // by a rename; never over a file seen there (kNameTaken).
 int WholeFile::TakeNameOfOld() {
-  if (int error = Holds(temporary_, written_, kTemporaryReplaced)) return error;
+  if (int error = ErrorUnlessHolds(temporary_, written_, kTemporaryReplaced)) return error;
   if (way_.way() == Way::kRenames) {
     if (!Rename(temporary_, name_, written_)) return TakingError(errno);
     MovedTemporary(Move::Kind::kRenamed);
-    return NameHoldsWritten();
+    return ErrorUnlessNameHoldsWritten();
   }
   if (!Link(temporary_.c_str(), name_.c_str())) return TakingError(errno);
   moves_.push_back({Move::Kind::kLinked, temporary_, name_, &written_});
-  return NameHoldsWritten();
+  return ErrorUnlessNameHoldsWritten();
 }
 
 // A second name `to` for the file under `from`, both in the file's folder:
@@ -595,7 +639,7 @@ bool WholeFile::Link(const char* from, const char* to) const {
 // just before (a file put there in the moment between would be replaced: no
 // call of such a filesystem can tell).
 bool WholeFile::Rename(const std::string& from, const std::string& to, const KnownFile& file) {
-  if (const int look = Holds(from, file, ENOENT)) {
+  if (const int look = ErrorUnlessHolds(from, file, ENOENT)) {
     errno = look;
     return false;
   }
@@ -617,12 +661,26 @@ bool WholeFile::Rename(const std::string& from, const std::string& to, const Kno
 
 // After a link of the old file was refused (EPERM, or links unsupported):
 // whether the filesystem links none, not even a file of the player's own
-// (a second name for the temporary, tried and removed at once), rather
-// than refusing to link a file of another user (fs.protected_hardlinks).
+// (a second name for the temporary written, tried and removed at once),
+// rather than refusing to link a file of another user
+// (fs.protected_hardlinks). The second name is made of the file the player
+// holds, through its descriptor, never of whatever the temporary's name
+// holds by then; without /proc, of the temporary's name once a look found
+// it there. A file found under the second name (another program's, put
+// there since) is left, and said.
 bool WholeFile::LinksRefusedForAll() {
+  const std::string held = "/proc/self/fd/" + std::to_string(held_fd_);
+  const bool through_proc = access(held.c_str(), F_OK) == 0;
+  if (!through_proc && Look(temporary_, written_) != 0) return true;
   std::string trial;
   const int linked = ToFreshName(
-      [&](const char* fresh) { return Link(temporary_.c_str(), fresh) ? 0 : errno; }, &trial);
+      [&](const char* fresh) {
+        const bool made =
+            through_proc ? linkat(AT_FDCWD, held.c_str(), folder_fd_, fresh, AT_SYMLINK_FOLLOW) == 0
+                         : Link(temporary_.c_str(), fresh);
+        return made ? 0 : errno;
+      },
+      &trial);
   if (linked) return true;
   RemoveOwnName(trial, written_, Left::Which::kNew);
   return false;
@@ -642,8 +700,7 @@ bool WholeFile::Undo(const Move& move) {
   const char* to = move.to.c_str();
   switch (move.kind) {
     case Move::Kind::kExchanged:
-      return Holds(move.to, *move.file, ENOENT) == 0 &&
-             Holds(move.from, old_.file(), ENOENT) == 0 &&
+      return Look(move.to, *move.file) == 0 && Look(move.from, old_.file()) == 0 &&
              renameat2(folder_fd_, from, folder_fd_, to, RENAME_EXCHANGE) == 0;
     case Move::Kind::kRenamed:
       // The temporary written, renamed to a name that was free (or that
@@ -658,26 +715,25 @@ bool WholeFile::Undo(const Move& move) {
       // before, or until the old file comes back). It may be gone already
       // (the old file's second name, renamed back over the new file, see
       // kRenamedOver), or hold another file, which is left to it.
-      if (Holds(move.from, *move.file, ENOENT) != 0) return false;
-      const int look = LookAt(folder_fd_, to, *move.file);
+      if (Look(move.from, *move.file) != 0) return false;
+      const int look = Look(to, *move.file);
       return look == ENOENT || look == kAnotherFile ||
              (look == 0 && RemoveIfHolds(folder_fd_, to, *move.file) == 0);
     }
     case Move::Kind::kRenamedOver:
       // The old file, under its second name, or its copy, is renamed back
       // over the new.
-      return Holds(move.to, *move.file, ENOENT) == 0 &&
-             Holds(old_went_to_, WentAside(), ENOENT) == 0 &&
+      return Look(move.to, *move.file) == 0 && Look(old_went_to_, WentAside()) == 0 &&
              renameat(folder_fd_, old_went_to_.c_str(), folder_fd_, to) == 0;
     case Move::Kind::kCopied: {
       // The copy goes only while the file's name holds the old file still
       // (else it is all that is left of the old file's bytes, and stays);
       // renamed back over the new file, it is gone from there already.
-      const int copy = LookAt(folder_fd_, to, *move.file);
+      const int copy = Look(to, *move.file);
       if (copy == ENOENT || copy == kAnotherFile) return true;
-      if (copy != 0 || Holds(move.from, old_.file(), ENOENT) != 0) return false;
+      if (copy != 0 || Look(move.from, old_.file()) != 0) return false;
       const int error = RemoveIfHolds(folder_fd_, to, *move.file);
-      if (error != 0 && error != ENOENT) return false;
+      if (error != 0 && error != ENOENT && error != kAnotherFile) return false;
       DropScratchFile(folder_fd_, to);
       return true;
     }
@@ -701,7 +757,7 @@ bool WholeFile::RenamedBackOver() {
       aside.file == &written_ || aside.from != in.to) {
     return false;
   }
-  return Holds(in.to, written_, ENOENT) == 0 && Holds(aside.to, *aside.file, ENOENT) == 0 &&
+  return Look(in.to, written_) == 0 && Look(aside.to, *aside.file) == 0 &&
          renameat(folder_fd_, aside.to.c_str(), folder_fd_, aside.from.c_str()) == 0;
 }
 
@@ -718,7 +774,7 @@ void WholeFile::GiveNameBack() {
     if (!Undo(moves_.back())) break;
     moves_.pop_back();
   }
-  if (LookAt(folder_fd_, name_.c_str(), written_) == 0) {
+  if (Look(name_, written_) == 0) {
     left_.push_back({Left::Which::kNew, Shown(name_)});
   }
   NoteAside();
@@ -732,14 +788,14 @@ void WholeFile::GiveNameBack() {
 // file that is not the new one (which Discard then removes).
 void WholeFile::NoteAside() {
   if (old_went_to_.empty() || !old_.held()) return;
-  const int old = LookAt(folder_fd_, old_went_to_.c_str(), WentAside());
+  const int old = Look(old_went_to_, WentAside());
   if (old == 0) {
-    if (copy_.held() && LookAt(folder_fd_, name_.c_str(), old_.file()) == 0) {
+    if (copy_.held() && Look(name_, old_.file()) == 0) {
       left_.push_back({Left::Which::kCopy, Shown(old_went_to_)});
-    } else if (LookAt(folder_fd_, name_.c_str(), WentAside()) != 0) {
+    } else if (Look(name_, WentAside()) != 0) {
       left_.push_back({Left::Which::kOld, Shown(old_went_to_)});
     }
-  } else if (LookAt(folder_fd_, old_went_to_.c_str(), written_) == kAnotherFile) {
+  } else if (Look(old_went_to_, written_) == kAnotherFile) {
     const bool seen = old == ENOENT || old == kAnotherFile;
     left_.push_back({seen ? Left::Which::kOther : Left::Which::kUnseen, Shown(old_went_to_)});
   }
@@ -754,11 +810,11 @@ void WholeFile::NoteAside() {
 void WholeFile::DropOld() {
   if (old_went_to_.empty() || !old_.held()) return;
   const int error = RemoveIfHolds(folder_fd_, old_went_to_.c_str(), WentAside());
-  if (error == ENOENT) {
-    if (LookAt(folder_fd_, old_went_to_.c_str(), written_) == kAnotherFile) {
+  if (error == kAnotherFile) {
+    if (Look(old_went_to_, written_) == kAnotherFile) {
       left_.push_back({Left::Which::kOther, Shown(old_went_to_)});
     }
-  } else if (error) {
+  } else if (error && error != ENOENT) {
     left_.push_back({Left::Which::kOld, Shown(old_went_to_), error});
   }
 }
@@ -778,6 +834,10 @@ void WholeFile::KeepWritten() {
 }
 
 void WholeFile::Discard() {
+  // Once let go, there is nothing left to discard: a set given back is
+  // discarded as it is given back, and what the player discards after
+  // that, or at the end of the file's life, finds nothing to do.
+  if (folder_fd_ < 0 && held_fd_ < 0 && !file_) return;
   RemoveTemporary();
   LetGo();
 }
@@ -805,9 +865,22 @@ void WholeFile::RemoveTemporary() {
 void WholeFile::RemoveOwnName(const std::string& name, const KnownFile& file, Left::Which which) {
   bool looked = false;
   const int error = RemoveIfHolds(folder_fd_, name.c_str(), file, &looked);
-  if (error && error != ENOENT) {
+  if (error == kAnotherFile) {
+    NoteFound(name);
+  } else if (error && error != ENOENT) {
     left_.push_back({looked ? which : Left::Which::kUnseen, Shown(name), error});
   }
+}
+
+// Another file found under a name the player made, which it leaves where
+// it is: said once, unless that name is said already (as where the old
+// file went, see NoteAside).
+void WholeFile::NoteFound(const std::string& name) {
+  const std::string shown = Shown(name);
+  for (const Left& left : left_) {
+    if (left.path == shown) return;
+  }
+  left_.push_back({Left::Which::kFound, shown});
 }
 
 // The temporary renamed onto the file's name (`kind`: kRenamed, to a free

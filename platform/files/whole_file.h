@@ -163,13 +163,17 @@ class WholeFile {
   // program's file found where the old file went. And a file under a name
   // of the player's own whose look could not be made (kUnseen: it knows
   // nothing of it, and leaves it); the copy of an old file that could not
-  // be removed once the old file was back under its name (kCopy); or its
-  // new file under a name of the
-  // player's own that could not be removed: the temporary's as a failed
-  // set lets it go, or a second name made to learn whether the filesystem
-  // links the player's own files.
+  // be removed once the old file was back under its name (kCopy); its new
+  // file under a name of the player's own that could not be removed: the
+  // temporary's as a failed set lets it go, or a second name made to learn
+  // whether the filesystem links the player's own files; and another file
+  // found under a name the player made (kFound: its temporary's, a second
+  // name of the old file's or of its own, a copy's), which another program
+  // put there meanwhile, or which took that name from the file's name by the
+  // player's own link: no process can tell which, so it is left there. Open
+  // that failed notes a temporary it made but could not look at (kUnseen).
   struct Left {
-    enum class Which { kNew, kOld, kCopy, kOther, kUnseen } which;
+    enum class Which { kNew, kOld, kCopy, kOther, kFound, kUnseen } which;
     std::string path;
     int error = 0;
   };
@@ -237,18 +241,23 @@ class WholeFile {
   int FolderStillReached() const;
   int PathLeadsToIt() const;
   int HoldOld();
+  int StillOld();
+  int Look(const std::string& name, const KnownFile& file) const {
+    return LookAt(folder_fd_, name.c_str(), file);
+  }
   void LikeOld(const struct stat* old, mode_t mode, bool now);
   int TakeName();
-  int Holds(const std::string& name, const KnownFile& file, int otherwise) const;
+  int ErrorUnlessHolds(const std::string& name, const KnownFile& file, int otherwise) const;
   int TakeFreeName();
   int ReplaceOld();
   int ToFreshName(const std::function<int(const char* fresh)>& make, std::string* made);
   int LinkOldAside();
+  int DropOwnLinkOfAnother(const std::string& made);
   int RenameOverOld();
   int CopyOldAside();
   int MoveOldAside();
   int TakeNameOfOld();
-  int NameHoldsWritten() const;
+  int ErrorUnlessNameHoldsWritten() const;
   bool Link(const char* from, const char* to) const;
   bool Rename(const std::string& from, const std::string& to, const KnownFile& file);
   bool LinksRefusedForAll();
@@ -261,6 +270,7 @@ class WholeFile {
   void KeepWritten();
   void RemoveTemporary();
   void RemoveOwnName(const std::string& name, const KnownFile& file, Left::Which which);
+  void NoteFound(const std::string& name);
   // The temporary's name no longer the player's to remove or to drop at a
   // signal.
   void ForgetTemporary();

@@ -281,6 +281,8 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
                                                                    {"out.png", "oldpic"}};
   const std::string temporary_replaced =
       "cannot write \"d/out.png\": its temporary file was removed or replaced during the run";
+  // Where it left another program's file, found at the temporary's name.
+  const std::string another_at_temporary = "; another file stays as \"d/out.png.player-*\"";
   const Held cases[] = {
       {"the log's folder swapped for a link to the picture's as the files are opened",
        "mkdir p l && printf oldpic > p/out.png && printf oldlog > l/out.png",
@@ -421,7 +423,7 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        "t=$(ls d/out.png.player-*) && " + MadeAgain("\"$t\"", "notmine"),
        0,
        1,
-       temporary_replaced,
+       temporary_replaced + another_at_temporary,
        {{"d", "folder"},
         {"d/out.png", "oldpic"},
         {"d/out.log", "oldlog"},
@@ -435,7 +437,7 @@ TEST_F(PlayerHeld, AChangeAtTheMomentThatDecidesIsJudgedByWhatThePlayerHolds) {
        "printf notmine > t && mv t \"$(ls d/out.png.player-*)\"",
        0,
        1,
-       temporary_replaced,
+       temporary_replaced + another_at_temporary,
        {{"d", "folder"},
         {"d/out.png", "oldpic"},
         {"d/out.log", "oldlog"},
@@ -583,7 +585,7 @@ TEST_F(PlayerHeld, AnotherProgramsFileStaysWhereItPutIt) {
        "t=$(ls d/out.png.player-*) && mv \"$t\" d/moved.png && ln -s moved.png \"$t\"",
        0,
        1,
-       temporary_replaced,
+       temporary_replaced + "; another file stays as \"d/out.png.player-*\"",
        {{"d", "folder"},
         {"d/out.png", "oldpic"},
         {"d/out.log", "oldlog"},
@@ -644,18 +646,43 @@ TEST_F(PlayerHeld, AnotherProgramsFileStaysWhereItPutIt) {
         {"d/out.log", "oldlog"},
         {"d/out.png.player-*", "theirs"},
         {"k", "1 Enter\nEnter\n"}}},
-      {"by links, a file put at the picture's name after the player looked at it",
+      {"by links, a file renamed onto the old picture's second name just after the link",
        kOneFolder,
        kInOneFolder,
        {"d"},
        trace_names,
-       First("O_PATH"),
-       theirs_at_picture,
+       First("linkat("),
+       "t=$(ls d/out.png.player-* | while read n; do head -c 4 \"$n\" | grep -q PNG || echo "
+       "\"$n\"; done) && printf theirs > y && mv y \"$t\"",
        0,
        0,
-       "",
-       written,
+       "another file took a name the player made beside the picture \"d/out.png\" during the "
+       "run, and stays as \"d/out.png.player-*\"",
+       {{"d", "folder"},
+        {"d/out.png", "(picture)"},
+        {"d/out.log", "(log)"},
+        {"d/out.png.player-*", "theirs"}},
        no_exchange},
+      // Links refused for the old picture alone: the trial of a link of the
+      // player's own file links the file it holds, not what another program
+      // renamed onto the temporary's name just before.
+      {"links refused for the old picture, a file renamed onto the temporary before the trial "
+       "link",
+       kOneFolder,
+       kInOneFolder,
+       {"d"},
+       trace_names,
+       JustBefore(First("linkat(")),
+       theirs_at_temporary,
+       0,
+       1,
+       temporary_replaced + "; another file stays as \"d/out.png.player-*\"",
+       {{"d", "folder"},
+        {"d/out.png", "oldpic"},
+        {"d/out.log", "oldlog"},
+        {"d/out.png.player-*", "theirs"}},
+       {"-E", "LD_PRELOAD=" + PreloadFor(REFUSED_CALLS_PATH), "-E", "REFUSED_LINKS_OF_OLD=1", "-E",
+        "REFUSED_EXCHANGE=1"}},
       {"by links, a file renamed onto the picture's name once the new picture took it",
        kOneFolder,
        kInOneFolder,
@@ -725,6 +752,26 @@ TEST_F(PlayerHeld, AnotherProgramsFileStaysWhereItPutIt) {
        {{"fr", "folder"}, {"fr/0001.png", "theirs"}},
        {"-e", "inject=access:error=ENOENT", "-e", "inject=write:error=ENOSPC:when=1"}},
   };
+  // The file the first look found is the old file, whatever way the names
+  // are taken next: one put there since is left, not taken for it.
+  const std::pair<const char*, std::vector<std::string>> refusing_the_exchange[] = {
+      {"by links, a file put at the picture's name after the player looked at it", no_exchange},
+      {"by renames, a file put at the picture's name after the player looked at it", no_links}};
+  for (const auto& [what, refused] : refusing_the_exchange) {
+    cases.push_back({what,
+                     kOneFolder,
+                     kInOneFolder,
+                     {"d"},
+                     trace_names,
+                     First("O_PATH"),
+                     theirs_at_picture,
+                     0,
+                     1,
+                     "cannot write \"d/out.png\": another file took its name while it was being "
+                     "replaced",
+                     {{"d", "folder"}, {"d/out.png", "theirs"}, {"d/out.log", "oldlog"}},
+                     refused});
+  }
   // Links refused for the old picture alone: another user's file, which
   // this one may write but not read, in a folder of its own (strace runs
   // the player as nobody, which needs root).
@@ -875,13 +922,39 @@ TEST_F(PlayerHeld, AFaultAtTheEndSaysWhereEachFileStands) {
        "printf theirs > y && mv y d/out.png && printf 'Enter\\n' >> k",
        0,
        1,
-       "the keys \"k\" changed during the run",
+       "cannot write \"d/out.png\": another file took its name while it was being replaced",
        {{"d", "folder"},
         {"d/out.png", "theirs"},
         {"d/out.log", "oldlog"},
         {"k", "1 Enter\nEnter\n"}}},
   };
   for (const Held& c : cases) RunAndCheck(c);
+}
+
+// A look at the new temporary that cannot be made as the files are opened
+// knows nothing of what its name holds: the run is refused before it
+// starts, and the line says where that file stays.
+TEST_F(PlayerHeld, AFailedLookAtANewTemporaryIsRefusedAndSaid) {
+  if (!StraceRuns()) {
+    GTEST_SKIP() << "strace cannot run here";
+  }
+  RunAndCheck({"the look at the picture's new temporary fails",
+               kOneFolder,
+               kInOneFolder,
+               {},
+               "openat,newfstatat",
+               FirstAfter(First("out.png.player-"), "newfstatat("),
+               "",
+               0,
+               2,
+               "cannot write \"d/out.png\": Input/output error; a file the player could not look "
+               "at stays as \"d/out.png.player-*\"",
+               {{"d", "folder"},
+                {"d/out.png", "oldpic"},
+                {"d/out.log", "oldlog"},
+                {"d/out.png.player-*", " (mode 0600)"}},
+               {},
+               "EIO"});
 }
 
 // On a filesystem that keeps no birth time and stamps changes in whole

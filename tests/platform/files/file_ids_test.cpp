@@ -45,7 +45,7 @@ TEST_F(FileIdsTest, AStampedFileIsNotAFileMadeLaterWithItsNumber) {
   int fd = Made("frame.png", "frame");
   const KnownFile frame = KnownFile::Stamped(fd);
   ASSERT_TRUE(frame.known());
-  EXPECT_TRUE(NameHolds(folder_, "frame.png", frame));
+  EXPECT_EQ(LookAt(folder_, "frame.png", frame), 0);
   const ino_t number = frame.id().inode;
   close(fd);
   ASSERT_EQ(unlinkat(folder_, "frame.png", 0), 0);
@@ -65,8 +65,8 @@ TEST_F(FileIdsTest, AStampedFileIsNotAFileMadeLaterWithItsNumber) {
   if (!same_number) {
     GTEST_SKIP() << "this filesystem gave the number to no new file";
   }
-  EXPECT_FALSE(NameHolds(folder_, "frame.png", frame));
-  EXPECT_EQ(RemoveIfHolds(folder_, "frame.png", frame), ENOENT);
+  EXPECT_EQ(LookAt(folder_, "frame.png", frame), kAnotherFile);
+  EXPECT_EQ(RemoveIfHolds(folder_, "frame.png", frame), kAnotherFile);
   EXPECT_TRUE(fs::exists(dir_ + "/frame.png"));
 }
 
@@ -77,13 +77,14 @@ TEST_F(FileIdsTest, ANameHoldsTheFileItselfOnly) {
   const int fd = Made("out.png", "new");
   const KnownFile held = KnownFile::Of(fd);
   ASSERT_EQ(symlinkat("out.png", folder_, "link.png"), 0);
-  EXPECT_TRUE(NameHolds(folder_, "out.png", held));
-  EXPECT_FALSE(NameHolds(folder_, "link.png", held));
-  EXPECT_FALSE(NameHolds(folder_, "out.png", KnownFile{}));
-  EXPECT_FALSE(NameHolds(folder_, "missing.png", held));
+  EXPECT_EQ(LookAt(folder_, "out.png", held), 0);
+  EXPECT_EQ(LookAt(folder_, "link.png", held), kAnotherFile);
+  EXPECT_EQ(LookAt(folder_, "out.png", KnownFile{}), kAnotherFile);
+  EXPECT_EQ(LookAt(folder_, "missing.png", held), ENOENT);
   ASSERT_EQ(renameat(folder_, "out.png", folder_, "moved.png"), 0);
   close(Made("out.png", "theirs"));
-  EXPECT_EQ(RemoveIfHolds(folder_, "out.png", held), ENOENT);
+  EXPECT_EQ(RemoveIfHolds(folder_, "out.png", held), kAnotherFile);
+  EXPECT_EQ(RemoveIfHolds(folder_, "missing.png", held), ENOENT);
   EXPECT_TRUE(fs::exists(dir_ + "/out.png"));
   EXPECT_EQ(RemoveIfHolds(folder_, "moved.png", held), 0);
   EXPECT_FALSE(fs::exists(dir_ + "/moved.png"));
