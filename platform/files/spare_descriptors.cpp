@@ -16,16 +16,23 @@ std::vector<int>& Spares() {
 
 }  // namespace
 
-void KeepSpareDescriptors(int count) {
+int KeepSpareDescriptors(int count) {
   std::vector<int>& spares = Spares();
+  std::vector<int> kept;
   for (int i = 0; i < count; ++i) {
     const int fd = open("/", O_PATH | O_CLOEXEC);
-    if (fd < 0) return;
-    spares.push_back(fd);
+    if (fd < 0) {
+      const int error = errno;
+      for (int made : kept) close(made);
+      return error;
+    }
+    kept.push_back(fd);
   }
+  spares.insert(spares.end(), kept.begin(), kept.end());
   // The lowest numbers are given up first: the likeliest to stay below a
   // lowered limit.
   std::sort(spares.begin(), spares.end(), std::greater<int>());
+  return 0;
 }
 
 void LetGoSpareDescriptors(int count) {

@@ -8,9 +8,10 @@
 // allows as long as it is above the spare's number.
 #pragma once
 
-// Keeps `count` more descriptors open (of "/", O_PATH), as far as they can
-// be made now; each is given up at most once, below.
-void KeepSpareDescriptors(int count);
+// Keeps `count` more descriptors open (of "/", O_PATH); each is given up at
+// most once, below. 0; or, where one of them cannot be made now, the error
+// number, none of them kept.
+int KeepSpareDescriptors(int count);
 // Closes up to `count` of the spares still kept: what the caller kept is let
 // go with what it no longer needs them for, so that a process that writes
 // many files keeps none for the files it is done with.

@@ -206,6 +206,7 @@ int WholeFile::Open(const std::string& path) {
   // descriptors the end needs are kept from now on (see
   // spare_descriptors.h), so that a limit lowered during the run still lets
   // it look at the names and give them back.
+  written_ = made;
   held_fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 0);
   if (held_fd_ < 0) {
     // The temporary goes while the descriptor still holds it.
@@ -214,9 +215,14 @@ int WholeFile::Open(const std::string& path) {
     Discard();
     return error;
   }
-  KeepSpareDescriptors(kSparesForTheEnd);
+  // Without its spares the end could not promise to give the names back
+  // under a lowered limit: the run is refused now.
+  if (const int error = KeepSpareDescriptors(kSparesForTheEnd)) {
+    close(fd);
+    Discard();
+    return error;
+  }
   spares_kept_ = true;
-  written_ = made;
   LikeOld(replaced, mode, /*now=*/false);
   file_ = fdopen(fd, "wb");
   if (!file_) {

@@ -931,30 +931,50 @@ TEST_F(PlayerHeld, AFaultAtTheEndSaysWhereEachFileStands) {
   for (const Held& c : cases) RunAndCheck(c);
 }
 
-// A look at the new temporary that cannot be made as the files are opened
-// knows nothing of what its name holds: the run is refused before it
-// starts, and the line says where that file stays.
-TEST_F(PlayerHeld, AFailedLookAtANewTemporaryIsRefusedAndSaid) {
+// A call that fails as the files are opened refuses the run before it
+// starts, every file as it was: a look at the new temporary that cannot be
+// made knows nothing of what its name holds, so the line says where that
+// file stays; the spare descriptors the end needs, not kept, would leave
+// the end short of them under a lowered limit.
+TEST_F(PlayerHeld, AFailureAsTheFilesAreOpenedRefusesTheRun) {
   if (!StraceRuns()) {
     GTEST_SKIP() << "strace cannot run here";
   }
-  RunAndCheck({"the look at the picture's new temporary fails",
-               kOneFolder,
-               kInOneFolder,
-               {},
-               "openat,newfstatat",
-               FirstAfter(First("out.png.player-"), "newfstatat("),
-               "",
-               0,
-               2,
-               "cannot write \"d/out.png\": Input/output error; a file the player could not look "
-               "at stays as \"d/out.png.player-*\"",
-               {{"d", "folder"},
-                {"d/out.png", "oldpic"},
-                {"d/out.log", "oldlog"},
-                {"d/out.png.player-*", " (mode 0600)"}},
-               {},
-               "EIO"});
+  const std::map<std::string, std::string> as_it_was = {
+      {"d", "folder"}, {"d/out.png", "oldpic"}, {"d/out.log", "oldlog"}};
+  const Held cases[] = {
+      {"the look at the picture's new temporary fails",
+       kOneFolder,
+       kInOneFolder,
+       {},
+       "openat,newfstatat",
+       FirstAfter(First("out.png.player-"), "newfstatat("),
+       "",
+       0,
+       2,
+       "cannot write \"d/out.png\": Input/output error; a file the player could not look at "
+       "stays as \"d/out.png.player-*\"",
+       {{"d", "folder"},
+        {"d/out.png", "oldpic"},
+        {"d/out.log", "oldlog"},
+        {"d/out.png.player-*", " (mode 0600)"}},
+       {},
+       "EIO"},
+      {"a spare descriptor for the picture's end cannot be kept",
+       kOneFolder,
+       kInOneFolder,
+       {},
+       "openat,newfstatat",
+       FirstAfter(First("out.png.player-"), "\"/\""),
+       "",
+       0,
+       1,
+       "cannot write \"d/out.png\": Too many open files",
+       as_it_was,
+       {},
+       "EMFILE"},
+  };
+  for (const Held& c : cases) RunAndCheck(c);
 }
 
 // On a filesystem that keeps no birth time and stamps changes in whole
