@@ -35,25 +35,44 @@
 // files at the start; they come from the trace of a run in the same mode,
 // so the sweep follows the player's code as it changes.
 //
-// Two more columns sweep the calls of the run's end without a change: each
-// call fails in turn with an error it can return (judged as the changes
-// are: the run ends well, or fails with every file as it was or where its
-// line says it stays), and SIGKILL comes at each call in turn (each name
-// then holds a whole file, old or new, and beside them is only what SIGKILL
-// may leave: the run's frames, and the picture's and the log's old or new
-// bytes under their temporaries' names). Each runs in the three ways the
-// names are taken (exchanged, by links, by renames), in a run that ends
+// Three more columns sweep the calls of the run's end: each call fails in
+// turn with an error it can return (judged as the changes are: the run ends
+// well, or fails with every file as it was or where its line says it
+// stays; it never says that another program changed a name, since none
+// did, and a run that ends well after a look at a name failed says where
+// the file it could not look at stays), SIGKILL comes at each call in turn
+// (each name then holds a whole file, old or new, and beside them is only
+// what SIGKILL may leave: the run's frames, and the picture's and the log's
+// old or new bytes under their temporaries' names), and another program
+// acts while the player is held at each call in turn: it renames its file
+// onto the picture's name, onto the log's and onto each name of the
+// player's own that stands then (a temporary, the old file's second name,
+// its copy, the name it was moved aside to), removes each of those names of
+// the player's own, or puts a symbolic link at the picture's name. Its file
+// is then never lost nor moved unsaid: it stays where it put it, or where
+// the player's line says it stays, or is gone only where the player took it
+// for the old file (its first look at the name came after it) or in a
+// moment that no process can tell, which the row names. The calls that
+// open the files at the start fail in turn too, in the failing column: the
+// run then refuses before it starts (status 2, or 1 for a limit reached),
+// every file as it was and no temporary left, or goes on as if nothing had
+// failed. Each column runs in the four ways the names are taken (exchanged,
+// by links, by renames, the old file renamed aside), in a run that ends
 // well and in one that fails at its end.
 //
 // The whole table (every change in every mode at every call, every column
-// in every way, every error at every call) runs when the environment has
-// PLAYER_SWEEP=all. The suite runs the calls of the run's end for one
-// change of each kind in the run as it is, the calls of the start too for
-// one of them, one change in each other mode, and one case of each column
-// (each call failing with one of its errors, exchanged, in a run that fails
-// at its end; SIGKILL at each call, by links, in a run that ends well). The
-// checked build's suite meets the player at every third moment of each of
-// these cases (see kSuiteEvery); the times are in docs/testing.md.
+// in every way, every error at every call, every action of another program
+// at every call) runs when the environment has PLAYER_SWEEP=all. The suite
+// runs the calls of the run's end for one change of each kind in the run as
+// it is, the calls of the start too for one of them, one change in each
+// other mode, and one or two cases of each column: each call of the start
+// and of the end failing with one of its errors, exchanged, in a run that
+// ends well and in one that fails at its end; SIGKILL at each call, by
+// links, in a run that ends well; and another program at each call, by
+// links, in a run that ends well, renaming its file onto each name and
+// putting its link (the removals in the whole table only). The checked
+// build's suite meets the player at every third moment of each of these
+// cases (see kSuiteEvery); the times are in docs/testing.md.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -539,8 +558,11 @@ Files With(Files tree, const Done& done) {
 // "picture" or "log", and the place), or is gone where the player looked at
 // that name after the file came (`looked`): it took it for the old file.
 // `unlooked` gets the names where neither holds, `said` how each was left.
+// With `first_look`, `looked` holds the names whose first look came after
+// the file.
 Done TakenForOld(Done done, const Files& at_end, const std::map<std::string, std::string>& noted,
-                 const std::set<std::string>& looked, std::string& unlooked, std::string& said) {
+                 const std::set<std::string>& looked, std::string& unlooked, std::string& said,
+                 bool first_look = false) {
   static const std::string runs = "the run's ";
   for (const auto& [name, what] : Files(done.placed)) {
     const auto there = at_end.find(name);
@@ -553,7 +575,8 @@ Done TakenForOld(Done done, const Files& at_end, const std::map<std::string, std
               ", as the run says)";
     } else if (looked.count(name)) {
       said += " (another program's file put under " + name + " taken for the old " + kind +
-              ": the player looked at the name after it came)";
+              (first_look ? ": the player's first look at the name came after it)"
+                          : ": the player looked at the name after it came)");
     } else {
       unlooked += (unlooked.empty() ? "" : ", ") + name;
     }
@@ -1108,11 +1131,11 @@ Expected ExpectedOf(const std::string& model, const Change& change, const std::s
 }
 
 // The names of the tree `tree` (as "a/out.png") that the calls `calls`
-// from `from` on look at as files to replace, until the run says how it
-// ended: each opened O_PATH through a descriptor the player opened on its
-// folder.
-std::set<std::string> LookedAt(const std::vector<Call>& calls, size_t from,
-                               const std::string& tree) {
+// from `from` on (before `to`) look at as files to replace, until the run
+// says how it ended: each opened O_PATH through a descriptor the player
+// opened on its folder.
+std::set<std::string> LookedAt(const std::vector<Call>& calls, size_t from, const std::string& tree,
+                               size_t to = std::string::npos) {
   static const std::regex folder(
       "^openat\\(AT_FDCWD, \"([^\"]*)\", [^)]*O_DIRECTORY[^)]*\\) = ([0-9]+)$"),
       closed("^close\\(([0-9]+)\\).*"),
@@ -1121,6 +1144,7 @@ std::set<std::string> LookedAt(const std::vector<Call>& calls, size_t from,
   std::set<std::string> names;
   for (size_t i = 0; i < calls.size(); ++i) {
     const std::string& line = calls[i].line;
+    if (i >= to) break;
     if (i >= from && (line.rfind("write(1,", 0) == 0 || line.rfind("write(2,", 0) == 0)) break;
     std::smatch match;
     if (std::regex_match(line, match, folder)) {
@@ -1142,8 +1166,10 @@ struct Moment {
   bool at_start = false;   // while the files were opened at the start
   bool must_fail = false;  // in a run made to fail at its end
   // The names of the tree the player looked at as files to replace after
-  // the change (see LookedAt).
+  // the change (see LookedAt); with `first_look`, those it looked at first
+  // after the change (see FirstLookedAt).
   std::set<std::string> looked;
+  bool first_look = false;
 };
 
 // `got` of a failed run with another program's file that the line says
@@ -1225,7 +1251,8 @@ std::string Judged(const TracedRun& run, const Files& tree, const Expected& mode
       ended_well ? tree : WithOtherSaidToStay(tree, said, With(model.as_it_was, done));
   std::string unlooked, taken;
   const Done at_end = ended_well && !moment.after_run && model.at_end
-                          ? TakenForOld(done, *model.at_end, noted, moment.looked, unlooked, taken)
+                          ? TakenForOld(done, *model.at_end, noted, moment.looked, unlooked, taken,
+                                        moment.first_look)
                           : done;
   Expected expected{With(model.as_it_was, done), std::nullopt, std::nullopt};
   if (model.at_end) expected.at_end = With(*model.at_end, at_end);
@@ -1256,8 +1283,9 @@ std::string Judged(const TracedRun& run, const Files& tree, const Expected& mode
   }
   if (!unlooked.empty()) {
     return "FAULT: ended well, and another program's file put under " + unlooked +
-           " is gone, though no line says where it stays and the player did not look at the "
-           "name after it came";
+           " is gone, though no line says where it stays and the player " +
+           (moment.first_look ? "looked at the name first before it came"
+                              : "did not look at the name after it came");
   }
   if (ended_well && moment.must_fail) {
     return "FAULT: ended well, though the run was made to fail at its end";
@@ -1782,22 +1810,109 @@ std::string JudgedKilled(const TracedRun& run, const Files& got, const Files& ma
          (left.empty() ? "" : "; left" + left);
 }
 
+// Whether call `at` of `calls` makes a file without a name in a folder
+// (openat with O_TMPFILE), as each frame is made.
+bool MakesAFileWithoutAName(const std::vector<Call>& calls, size_t at) {
+  return calls[at].name == "openat" && calls[at].line.find("O_TMPFILE") != std::string::npos &&
+         calls[at].line.find(" = -1 ") == std::string::npos;
+}
+
+// Where the run of the calls `calls` starts: the first frame's first call
+// (the first file made without a name once the last temporary of the
+// player's was made, or the first call that names the first frame).
+size_t RunStart(const std::vector<Call>& calls) {
+  size_t named = calls.size(), last_temporary = 0;
+  for (size_t i = 0; i < calls.size() && named == calls.size(); ++i) {
+    if (calls[i].line.find('"' + FrameName(1) + '"') != std::string::npos) named = i;
+  }
+  for (size_t i = 0; i < named; ++i) {
+    if (calls[i].line.find(".player-") != std::string::npos) last_temporary = i;
+  }
+  for (size_t i = last_temporary + 1; i < named; ++i) {
+    if (MakesAFileWithoutAName(calls, i)) return i;
+  }
+  return named;
+}
+
+// How many files without a name the calls `calls` make before `end`.
+size_t FilesWithoutANameBefore(const std::vector<Call>& calls, size_t end) {
+  size_t made = 0;
+  for (size_t i = 0; i < end && i < calls.size(); ++i) made += MakesAFileWithoutAName(calls, i);
+  return made;
+}
+
+// The calls of the run's start in `calls` that open the files, as indices:
+// up to the run's start (see RunStart), every call that names the tree
+// `tree` or a temporary of the player's, or that acts through a descriptor
+// opened on one of them (or a copy of one: fcntl's F_DUPFD, dup), until
+// that descriptor is closed: the folders' locks, the temporaries' stamps,
+// the key file's reads among them.
+std::vector<size_t> StartOf(const std::vector<Call>& calls, const std::string& tree) {
+  static const std::regex made("^(openat|open|fcntl|dup|dup3)\\(.*= ([0-9]+)$"),
+      on("^[a-z0-9_]+\\(([0-9]+)[,)].*"), closed("^close\\(([0-9]+)\\).*");
+  std::set<std::string> fds;
+  std::vector<size_t> start;
+  for (size_t i = 1; i < RunStart(calls); ++i) {
+    const Call& call = calls[i];
+    if (kQuietCalls.count(call.name) || OfTheMemoryChecks(calls, i)) continue;
+    std::smatch match;
+    const bool through = std::regex_match(call.line, match, on) && fds.count(match[1]) > 0;
+    const bool named = Names(call.line, tree) || call.line.find(".player-") != std::string::npos;
+    if (!through && !named) continue;
+    start.push_back(i);
+    if (std::regex_match(call.line, match, closed)) {
+      fds.erase(match[1]);
+    } else if (std::regex_match(call.line, match, made)) {
+      fds.insert(match[2]);
+    }
+  }
+  return start;
+}
+
+// Whether the line of a call is a look at a name: its status or its handle,
+// through a folder (`statx(5, "out.png", ...)`), or a hold on it (openat
+// with O_PATH). A look at a descriptor's own file (`""`) is none.
+bool LooksAtAName(const Call& call) {
+  static const std::set<std::string> looks = {"statx", "newfstatat", "fstatat64",
+                                              "name_to_handle_at"};
+  const std::vector<std::string> arguments = ArgumentsOf(call.line);
+  if (arguments.size() < 2 || arguments[1].size() < 3 || arguments[1][0] != '"') return false;
+  return looks.count(call.name) ||
+         (call.name == "openat" && call.line.find("O_PATH") != std::string::npos);
+}
+
+// Whether the line `said` claims what only another program could have done
+// (a name changed, a file removed or replaced during the run), beside the
+// line a run made to fail at its end says (`must_fail`: the keys found
+// changed, which the preloaded library makes so).
+bool ClaimsAnotherProgram(std::string said, bool must_fail) {
+  // (Where the line's first write failed, without its "player: ".)
+  static const std::string keys = "the keys \"w/keys\" changed during the run";
+  if (said.rfind("player: ", 0) == 0) said.erase(0, 8);
+  if (must_fail && said.rfind(keys, 0) == 0) said.erase(0, keys.size());
+  return said.find("during the run") != std::string::npos ||
+         said.find("while it was being replaced") != std::string::npos;
+}
+
 class PlayerEndColumn : public SweptPlayer, public ::testing::WithParamInterface<Way> {
  protected:
   const Way& way() const { return GetParam(); }
 
-  // The column's sweep: `at` makes strace's options that bring what the
-  // column brings at call `call` (as an index into `calls`, the calls of a
-  // run of the way), or none for a call it passes over; `judged` judges the
-  // run that met it, given the tree as it left it (cut short files shown as
-  // parts, see TreeOf), as made, as a run that ends well writes it, and the
-  // frames such a run writes. Each row is printed, and each one
-  // judged a fault fails the test.
-  void Sweep(
-      const std::function<std::vector<std::vector<std::string>>(const std::vector<Call>& calls,
-                                                                size_t call)>& at,
-      const std::function<std::string(const TracedRun& run, const Files& got, const Files& made,
-                                      const Files& written, const Files& frames)>& judged) {
+  // What the column's runs start from: the files' bytes by what they are
+  // (see TreeOf), the tree as made, as a run that ends well writes it and
+  // the frames such a run writes; strace's options that make the way; and
+  // the calls of a run of the way that nothing meets.
+  struct Prepared {
+    std::map<std::string, std::string> known;
+    Files made, written, frames;
+    size_t frame_count = 0;
+    std::vector<std::string> faults;
+    std::vector<Call> calls;
+  };
+
+  // Makes `prepared` from a run as it is and a run of the way, each
+  // checked; a fatal failure where they do not go as they must.
+  void Prepare(Prepared& prepared) {
     // A run as it is: its files are the new ones every run that ends well
     // writes.
     MakeTree(tree_);
@@ -1806,11 +1921,11 @@ class PlayerEndColumn : public SweptPlayer, public ::testing::WithParamInterface
         << Describe(first.status) << ": " << first.err;
     const std::set<std::string> frame_names = Listing(tree_ + "/fr");
     ASSERT_EQ(frame_names, (std::set<std::string>{FrameName(1), FrameName(2)}));
-    const std::map<std::string, std::string> known = KnownIn(tree_, frame_names.size());
-    const Files written = TreeOf(tree_, known);
-    Files frames;
-    for (const auto& [name, what] : written) {
-      if (name.rfind("fr/", 0) == 0 && name != "fr") frames[name] = what;
+    prepared.frame_count = frame_names.size();
+    prepared.known = KnownIn(tree_, frame_names.size());
+    prepared.written = TreeOf(tree_, prepared.known);
+    for (const auto& [name, what] : prepared.written) {
+      if (name.rfind("fr/", 0) == 0 && name != "fr") prepared.frames[name] = what;
     }
 
     // The way, and a run of it that nothing meets: the calls swept.
@@ -1826,46 +1941,78 @@ class PlayerEndColumn : public SweptPlayer, public ::testing::WithParamInterface
       settings.push_back(EndFailing(as_it_is));
       ASSERT_NE(settings.back(), "") << "no read of the key file gives bytes";
     }
-    const std::vector<std::string> faults = settings.empty() ? settings : Refusing(settings);
+    prepared.faults = settings.empty() ? settings : Refusing(settings);
     MakeTree(tree_);
-    const Files made = TreeOf(tree_, known);
-    const TracedRun unheld = Ended(HeldPlayer(Run(faults, "a/out.png")).Ended());
-    const std::vector<Call> calls = CallsOf(unheld.trace);
+    prepared.made = TreeOf(tree_, prepared.known);
+    const TracedRun unheld = Ended(HeldPlayer(Run(prepared.faults, "a/out.png")).Ended());
+    prepared.calls = CallsOf(unheld.trace);
     if (way().fails_at_end) {
       ASSERT_EQ(Shown(unheld.err), "player: the keys \"w/keys\" changed during the run\n");
-      ASSERT_EQ(TreeOf(tree_, known), made) << "the run made to fail left files changed";
+      ASSERT_EQ(TreeOf(tree_, prepared.known), prepared.made)
+          << "the run made to fail left files changed";
     } else {
       ASSERT_EQ(unheld.err, "");
       ASSERT_EQ(unheld.out, "script used up\n");
-      ASSERT_EQ(TreeOf(tree_, known), written);
+      ASSERT_EQ(TreeOf(tree_, prepared.known), prepared.written);
     }
     const std::string taking = way().taken == NamesTaken::kExchanged ? "renameat2"
                                : way().taken == NamesTaken::kByLinks ? "linkat"
                                                                      : "renameat";
+    const std::vector<Call>& calls = prepared.calls;
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
                             [&](const Call& c) {
                               return c.name == taking &&
                                      c.line.find(".player-") != std::string::npos;
                             }))
         << "the names were not taken by " << taking;
+  }
+
+  // The column's sweep: `at` makes strace's options that bring what the
+  // column brings at call `call` (as an index into `calls`, the calls of a
+  // run of the way), or none for a call it passes over; `judged` judges the
+  // run that met it (`at_start`: a call of the start, see StartOf), given
+  // the tree as it left it (cut short files shown as parts, see TreeOf), as
+  // made, as a run that ends well writes it, and the frames such a run
+  // writes. The calls of the run's end are swept, and with `from_start`
+  // those of its start before them. Each row is printed, and each one
+  // judged a fault fails the test.
+  void Sweep(
+      const std::function<std::vector<std::vector<std::string>>(const std::vector<Call>& calls,
+                                                                size_t call)>& at,
+      const std::function<std::string(const TracedRun& run, const Files& got, const Files& made,
+                                      const Files& written, const Files& frames, bool at_start)>&
+          judged,
+      bool from_start = false) {
+    Prepared prepared;
+    Prepare(prepared);
+    if (HasFatalFailure()) return;
+    const std::vector<Call>& calls = prepared.calls;
+    std::vector<std::pair<size_t, bool>> swept;
+    if (from_start) {
+      for (size_t call : StartOf(calls, fs::canonical(tree_).string()))
+        swept.push_back({call, true});
+    }
+    for (size_t call : EndOf(calls, prepared.frame_count)) swept.push_back({call, false});
 
     std::vector<std::string> table;
     int faults_seen = 0;
     std::map<std::string, int> outcomes;
     static const std::regex again(" \\(again\\)");
     size_t moments = 0;
-    for (size_t call : EndOf(calls, frame_names.size())) {
+    for (const auto& [call, at_start] : swept) {
       if (!Met(moments++)) continue;
       for (const std::vector<std::string>& options : at(calls, call)) {
-        const std::string row = std::to_string(call) + " " + Shown(calls[call].line).substr(0, 90) +
-                                " " + options.back().substr(options.back().find(':') + 1);
+        const std::string row = std::string(at_start ? "start " : "") + std::to_string(call) + " " +
+                                Shown(calls[call].line).substr(0, 90) + " " +
+                                options.back().substr(options.back().find(':') + 1);
         SCOPED_TRACE(row);
         MakeTree(tree_);
-        std::vector<std::string> strace = faults;
+        std::vector<std::string> strace = prepared.faults;
         strace.insert(strace.end(), options.begin(), options.end());
         TracedRun run = Ended(HeldPlayer(Run(strace, "a/out.png")).Ended());
         run.err = Shown(run.err);
-        std::string outcome = judged(run, TreeOf(tree_, known, true), made, written, frames);
+        std::string outcome = judged(run, TreeOf(tree_, prepared.known, true), prepared.made,
+                                     prepared.written, prepared.frames, at_start);
         // strace made it at that call: the run went as far alike.
         const std::vector<Call> met = CallsOf(run.trace);
         const auto there = std::find_if(met.begin(), met.end(), [&](const Call& c) {
@@ -1889,22 +2036,36 @@ class PlayerEndColumn : public SweptPlayer, public ::testing::WithParamInterface
   }
 };
 
-// Each call of the run's end fails in turn, with each error it can return
-// (in the suite, one of them, the next of its list at each call of the same
-// kind); the checked build's memory checks are passed over.
+// Each call of the run's start (see StartOf) and of its end fails in turn,
+// with each error it can return (in the suite, one of them, the next of its
+// list at each call of the same kind); the checked build's memory checks
+// are passed over.
 class PlayerEndCallFailing : public PlayerEndColumn {};
 
+// Whether the suite runs the failing column in `way`: in a run that fails
+// at its end, exchanged, and in one that ends well, exchanged too (so that
+// a failed look taken for one that found the file, which only a run that
+// ends well can show, fails the suite).
+bool FailingInTheSuite(const Way& way) {
+  return way.taken == NamesTaken::kExchanged;
+}
+
 TEST_P(PlayerEndCallFailing, EndsWellOrFailsWithEveryFileAsItWasOrSaid) {
-  if (!(way().taken == NamesTaken::kExchanged && way().fails_at_end) && !WholeTable()) {
+  if (!FailingInTheSuite(way()) && !WholeTable()) {
     GTEST_SKIP() << "in the whole table only (PLAYER_SWEEP=all)";
   }
   if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
-  std::map<std::string, size_t> met;  // calls of each kind so far
+  std::map<std::string, size_t> met;         // calls of each kind so far
+  const std::vector<Call>* swept = nullptr;  // the calls swept
   Sweep(
       [&](const std::vector<Call>& calls, size_t call) {
+        swept = &calls;
         std::vector<std::vector<std::string>> options;
         const Call& c = calls[call];
-        if (c.name == "exit_group" || OfTheMemoryChecks(calls, call)) return options;
+        // fcntl fails for a cause of the system's only as it makes a
+        // descriptor.
+        const bool no_cause = c.name == "fcntl" && c.line.find("F_DUPFD") == std::string::npos;
+        if (c.name == "exit_group" || no_cause || OfTheMemoryChecks(calls, call)) return options;
         const std::vector<std::string>& errors = ErrorsOf(c.name);
         const size_t nth = met[c.name]++;
         for (size_t e = 0; e < errors.size(); ++e) {
@@ -1915,14 +2076,86 @@ TEST_P(PlayerEndCallFailing, EndsWellOrFailsWithEveryFileAsItWasOrSaid) {
         return options;
       },
       [&](const TracedRun& run, const Files& got, const Files& made, const Files& written,
-          const Files&) {
-        // The failed call may be the write of the run's line.
+          const Files&, bool at_start) {
         const std::vector<Call> met_calls = CallsOf(run.trace);
-        const bool line_lost = std::any_of(met_calls.begin(), met_calls.end(), [](const Call& c) {
-          return c.line.rfind("write(2,", 0) == 0 && c.line.find("(INJECTED)") != std::string::npos;
+        // The failed call, as the run made it.
+        const auto failed = std::find_if(met_calls.begin(), met_calls.end(), [](const Call& c) {
+          return c.line.find("(INJECTED)") != std::string::npos;
         });
-        return JudgedFailing(run, got, made, written, way().fails_at_end, line_lost);
-      });
+        // The failed call may be the write of the run's line.
+        const bool line_lost = failed != met_calls.end() && failed->line.rfind("write(2,", 0) == 0;
+        std::string said = run.err;
+        if (!said.empty() && said.back() == '\n') said.pop_back();
+        // No other program changed anything: a line that says one did is
+        // untrue.
+        if (ClaimsAnotherProgram(said, way().fails_at_end)) {
+          return "FAULT: " + Describe(run.status) + ", standard error \"" + said +
+                 "\", which says another program changed a name, where none did";
+        }
+        // The run started where it made a frame.
+        const bool started = FilesWithoutANameBefore(met_calls, met_calls.size()) >
+                                 FilesWithoutANameBefore(*swept, RunStart(*swept)) ||
+                             std::any_of(met_calls.begin(), met_calls.end(), [](const Call& c) {
+                               return c.line.find('"' + FrameName(1) + '"') != std::string::npos;
+                             });
+        if (at_start && !started) {
+          // Refused before the run: status 2, or 1 for a limit reached
+          // (no memory, no descriptor), in one line, every file as it was.
+          static const std::regex limit("= -1 (EMFILE|ENFILE|ENOMEM) ");
+          const int code = WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
+          const bool a_limit = failed != met_calls.end() && std::regex_search(failed->line, limit);
+          const bool one_line =
+              said.rfind("player: ", 0) == 0 && said.find('\n') == std::string::npos;
+          const int wanted = a_limit ? 1 : 2;
+          if (code != wanted || !run.out.empty() || !one_line || got != made) {
+            return "FAULT: refused before the run with " + Describe(run.status) +
+                   (code != wanted ? " (not " + std::to_string(wanted) + ")" : "") +
+                   ", standard output \"" + run.out + "\", standard error \"" + said + "\"" +
+                   (got != made ? ", leaving" + Differences(got, made) : "");
+          }
+          return "refused before the run (" + said + "), every file as it was";
+        }
+        // A call of the start that failed may move the key file's
+        // descriptor or its reads, so that the way's end does not fail: the
+        // run then goes on as a run that ends well.
+        const bool end_missed =
+            at_start && way().fails_at_end &&
+            JudgedFailing(run, got, made, written, false, line_lost).rfind("ended well", 0) == 0;
+        if (end_missed) {
+          return std::string(
+              "ended well (its end was not made to fail: the failed call moved the key file's "
+              "descriptor or reads)");
+        }
+        const std::string verdict =
+            JudgedFailing(run, got, made, written, way().fails_at_end, line_lost);
+        if (verdict.rfind("FAULT", 0) == 0) return verdict;
+        // A look at a name at the end that failed knows nothing: a run that
+        // ends well after one (not made again at once, as a hold is once a
+        // spare descriptor is let go) says where the file it could not look
+        // at stays.
+        bool looked = failed != met_calls.end() && LooksAtAName(*failed);
+        for (size_t f = size_t(failed - met_calls.begin()), j = f + 1;
+             looked && j < met_calls.size() && j <= f + 3; ++j) {
+          looked = !(LooksAtAName(met_calls[j]) && met_calls[j].name == met_calls[f].name &&
+                     ArgumentsOf(met_calls[j].line)[1] == ArgumentsOf(met_calls[f].line)[1]);
+        }
+        if (!at_start && looked && said.empty() && verdict.rfind("ended well", 0) == 0) {
+          return "FAULT: ended well saying nothing, though its look at a name failed (" +
+                 Shown(failed->line).substr(0, 100) + ")";
+        }
+        // A call of the start that failed either stops the run before it
+        // starts, or does not count: the run goes as it would without it.
+        if (at_start && !way().fails_at_end && verdict.rfind("ended well", 0) != 0) {
+          return "FAULT: " + verdict + ", at its end, after the run went on past a failed call";
+        }
+        if (at_start && way().fails_at_end &&
+            said.rfind("player: the keys \"w/keys\" changed during the run", 0) != 0) {
+          return "FAULT: " + verdict +
+                 ", where the run went on past a failed call and was made to fail at its end";
+        }
+        return verdict;
+      },
+      /*from_start=*/WholeTable() || !way().fails_at_end);
 }
 
 // SIGKILL at each call of the run's end in turn, as it begins.
@@ -1940,9 +2173,321 @@ TEST_P(PlayerEndKilled, EachNameHoldsAWholeFileAndOnlyTemporariesAreLeft) {
             {"-e", "inject=" + c.name + ":signal=SIGKILL:when=" + std::to_string(c.occurrence)}};
       },
       [this](const TracedRun& run, const Files& got, const Files& made, const Files&,
-             const Files& frames) {
+             const Files& frames, bool) {
         return JudgedKilled(run, got, made, frames, way().taken == NamesTaken::kOldRenamedAside);
       });
+}
+
+// Where another program's symbolic link leads, as it puts one at the
+// picture's name.
+const char kAnothersLink[] = "../b/out.png";
+
+// `tree` with another program's link shown as its file: the judges follow
+// "another program's file" wherever it goes, a link of its or a file.
+Files Theirs(const Files& tree) {
+  Files theirs = tree;
+  for (auto& [name, what] : theirs) {
+    if (what == "link to " + std::string(kAnothersLink)) what = kAnothersFile;
+  }
+  return Canonical(theirs);
+}
+
+// What another program does to a name of the tree while the player is held
+// at a call of the run's end: renames its file onto the name, removes the
+// name, or puts its symbolic link there (by a rename too, as it replaces a
+// file).
+struct Action {
+  enum class Kind { kRename, kRemove, kLink } kind;
+  std::string name;   // the name as the tree shows it ("a/out.png.player-*")
+  std::string label;  // what the row shows
+  std::string path;   // the name itself, in the tree
+};
+
+// How the name `name` (in its folder, unmasked) came to hold what it holds,
+// from the trace `trace` (unmasked): the last call that made it a name
+// ("made" for a file made there, "linked", "renamed", "exchanged"); ""
+// where none did.
+std::string HowNamed(const std::string& trace, const std::string& name) {
+  const std::string quoted = '"' + name + '"';
+  std::string how;
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(quoted) == std::string::npos || line.find(" = -1 ") != std::string::npos)
+      continue;
+    const std::vector<std::string> arguments = ArgumentsOf(line);
+    if (line.rfind("openat(", 0) == 0 && line.find("O_CREAT") != std::string::npos) {
+      how = "made";
+    } else if (arguments.size() >= 4 && arguments[3] == quoted) {
+      how = line.rfind("linkat(", 0) == 0                       ? "linked"
+            : line.find("RENAME_EXCHANGE") != std::string::npos ? "exchanged"
+            : line.rfind("rename", 0) == 0                      ? "renamed"
+                                                                : how;
+    } else if (arguments.size() >= 2 && arguments[1] == quoted &&
+               line.find("RENAME_EXCHANGE") != std::string::npos) {
+      how = "exchanged";
+    }
+  }
+  return how;
+}
+
+// What another program may do in the tree `root` as it stands, the player
+// held: rename its file onto the picture's name, onto the log's and onto
+// each name of the player's own in their folders, remove each of those, and
+// put its link at the picture's name. `known` shows the bytes (see TreeOf),
+// `trace` (the player's so far, unmasked) tells how each name of the
+// player's own came; with `removals` false, none is removed.
+std::vector<Action> ActionsIn(const std::string& root,
+                              const std::map<std::string, std::string>& known,
+                              const std::string& trace, bool removals) {
+  std::vector<std::pair<std::string, Action>> own;
+  for (const char* folder : {"a", "l"}) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root + "/" + folder, error)) {
+      const std::string name = entry.path().filename();
+      if (name.find(".player-") == std::string::npos) continue;
+      const std::string bytes = ReadFile(entry.path());
+      const auto k = known.find(bytes);
+      const std::string what =
+          k != known.end() ? k->second : std::to_string(bytes.size()) + " bytes of something else";
+      const std::string how = HowNamed(trace, name);
+      const std::string shown = std::string(folder) + "/" + Masked(name) + " (" + what +
+                                (how.empty() ? "" : ", " + how) + ")";
+      own.push_back({shown,
+                     {Action::Kind::kRename, std::string(folder) + "/" + Masked(name), shown,
+                      entry.path().string()}});
+    }
+  }
+  std::sort(own.begin(), own.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<Action> actions = {
+      {Action::Kind::kRename, "a/out.png", "rename onto a/out.png", root + "/a/out.png"},
+      {Action::Kind::kRename, "l/out.log", "rename onto l/out.log", root + "/l/out.log"},
+      {Action::Kind::kLink, "a/out.png", "link at a/out.png", root + "/a/out.png"},
+  };
+  for (const auto& [shown, action] : own) {
+    actions.push_back(action);
+    actions.back().label = "rename onto " + shown;
+  }
+  for (const auto& [shown, action] : own) {
+    if (!removals) break;
+    actions.push_back(action);
+    actions.back().kind = Action::Kind::kRemove;
+    actions.back().label = "remove " + shown;
+  }
+  return actions;
+}
+
+// Of the actions `actions` at the `nth` call held, those the suite runs:
+// a rename onto each name of the player's own that is no temporary as it
+// was made (the old file's second name, its copy, the name it went aside
+// to), and one of the others, the next at each call (the whole table runs
+// every action).
+std::vector<size_t> SuiteActions(const std::vector<Action>& actions, size_t nth) {
+  std::vector<size_t> chosen, others;
+  for (size_t i = 0; i < actions.size(); ++i) {
+    const bool second = actions[i].kind == Action::Kind::kRename &&
+                        actions[i].name.find(".player-") != std::string::npos &&
+                        actions[i].label.find(", made)") == std::string::npos;
+    (second ? chosen : others).push_back(i);
+  }
+  if (!others.empty()) chosen.push_back(others[nth % others.size()]);
+  std::sort(chosen.begin(), chosen.end());
+  return chosen;
+}
+
+// Does `action` in the tree.
+void Act(const Action& action) {
+  switch (action.kind) {
+    case Action::Kind::kRename:
+      TakenByARename(action.path);
+      return;
+    case Action::Kind::kRemove:
+      fs::remove(action.path);
+      return;
+    case Action::Kind::kLink: {
+      const std::string beside = (fs::path(action.path).parent_path() / "another").string();
+      fs::create_symlink(kAnothersLink, beside);
+      fs::rename(beside, action.path);
+      return;
+    }
+  }
+}
+
+// The names of the tree that the calls `calls` look at as files to replace
+// (see LookedAt) first at or after call `from`: none of them between call
+// `end` (the run's end's first) and `from`.
+std::set<std::string> FirstLookedAt(const std::vector<Call>& calls, size_t end, size_t from,
+                                    const std::string& tree) {
+  std::set<std::string> first = LookedAt(calls, from, tree);
+  for (const std::string& name : LookedAt(calls, end, tree, from)) first.erase(name);
+  return first;
+}
+
+// What became of another program's file in a moment that no process can
+// tell (see WithUnseenRemoval and WithUnseenMove), said for a row.
+std::string UnseenSaid(const Done& kept, const Done& seen, const UnseenLoss& lost,
+                       const UnseenMove& move) {
+  std::string unseen;
+  if (!kept.lost.empty()) {
+    unseen += lost.how == "removal"
+                  ? " (another program's file removed between the player's look and its "
+                    "removal, which no process can tell)"
+                  : " (another program's file renamed over between the player's look, "
+                    "which found the name free or holding the file it looked at, and the rename, "
+                    "which no process can tell)";
+  }
+  if (seen.placed != kept.placed) {
+    unseen += move.after ? " (another program's file put under the temporary's name "
+                           "between the exchange and the player's look at what it moved "
+                           "there, taken for that, which no process can tell)"
+              : move.how == "exchange"
+                  ? " (another program's file exchanged into the file's name between "
+                    "the player's look and the exchange, which no process can tell)"
+                  : " (another program's file " +
+                        std::string(move.how == "link" ? "linked" : "renamed") +
+                        " into the file's name between the player's look and the " + move.how +
+                        ", which no process can tell)";
+  }
+  return unseen;
+}
+
+// Another program acts on a name while the player is held at each call of
+// the run's end in turn (see ActionsIn): each action as the tree held
+// stands, a run each. strace holds the player as the call before returns.
+class PlayerEndRaced : public PlayerEndColumn {
+ protected:
+  // The suite's case: by links, in a run that ends well, which makes the
+  // most names of the player's own.
+  bool InTheSuite() const { return way().taken == NamesTaken::kByLinks && !way().fails_at_end; }
+
+  // What the files must be once `action` was done, from a tree made as the
+  // test's with what it does to the picture's or the log's name done there
+  // too (a name of the player's own stands in no such tree: what is done to
+  // one is seen from the held tree, see DoneBetween).
+  Expected ExpectedAfter(const Action& action, const Prepared& prepared) const {
+    MakeTree(model_);
+    const bool on_named = action.name == "a/out.png" || action.name == "l/out.log";
+    if (on_named) Act({action.kind, action.name, action.label, model_ + "/" + action.name});
+    Expected expected;
+    expected.as_it_was = Theirs(TreeOf(model_, prepared.known));
+    Files at_end = expected.as_it_was;
+    at_end["a/out.png"] = "the run's picture";
+    at_end["l/out.log"] = "the run's log";
+    for (const auto& [name, what] : prepared.frames) at_end[name] = what;
+    expected.at_end = at_end;
+    expected.as_before = at_end;
+    return expected;
+  }
+};
+
+TEST_P(PlayerEndRaced, AnotherProgramsFileIsNeverLostUnsaid) {
+  if (!InTheSuite() && !WholeTable()) {
+    GTEST_SKIP() << "in the whole table only (PLAYER_SWEEP=all)";
+  }
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  Prepared prepared;
+  Prepare(prepared);
+  if (HasFatalFailure()) return;
+  const std::vector<Call>& calls = prepared.calls;
+  const std::string tree = fs::canonical(tree_).string();
+  const struct Sweep sweep = SweepOf(calls, tree_, prepared.frame_count);
+  ASSERT_NE(sweep.ending_line, 0u) << "no call writes how the run ended";
+  const bool removals = WholeTable();
+  std::vector<std::string> table;
+  int faults_seen = 0, runs = 0;
+  size_t moments = 0, last_stop = 0;
+  for (size_t at : EndOf(calls, prepared.frame_count)) {
+    const size_t stop = StoppedAfter(calls, at, {});
+    if (stop == last_stop) continue;
+    last_stop = stop;
+    if (!Met(moments++)) continue;
+    const std::string row = std::to_string(at) + " " + Shown(calls[at].line);
+    table.push_back(row.substr(0, 110));
+    const UnseenLoss lost = BetweenLookAndRemoval(calls, at, {});
+    const UnseenMove move = BetweenLookAndMove(calls, at, {});
+    // The actions, as the tree held at this call stands: known once held.
+    size_t count = 1;
+    for (size_t i = 0; i < count; ++i) {
+      MakeTree(tree_);
+      HeldPlayer player(Run(prepared.faults, "a/out.png"), calls[stop]);
+      std::string outcome, label = "?";
+      if (!player.WaitHeld()) {
+        outcome = "FAULT: never held (" + Describe(player.Ended()) + ")";
+      } else {
+        const std::string trace = ReadFile(trace_);
+        const std::vector<Call> so_far = CallsOf(trace);
+        const bool there = !so_far.empty() &&
+                           Comparable(so_far.back().line) == Comparable(calls[stop].line) &&
+                           so_far.back().occurrence == calls[stop].occurrence;
+        const std::vector<Action> actions = ActionsIn(tree_, prepared.known, trace, removals);
+        std::vector<size_t> chosen(actions.size());
+        for (size_t a = 0; a < chosen.size(); ++a) chosen[a] = a;
+        if (!WholeTable()) chosen = SuiteActions(actions, moments - 1);
+        count = chosen.size();
+        if (!there || i >= count) {
+          player.GoOn();
+          outcome = !there
+                        ? "FAULT: held elsewhere, after " +
+                              (so_far.empty() ? std::string("no call") : Shown(so_far.back().line))
+                        : "FAULT: the tree held holds fewer names than at the first hold";
+          count = 0;
+        } else {
+          const Action& action = actions[chosen[i]];
+          label = action.label;
+          const Files as_held = Theirs(TreeOf(tree_, prepared.known));
+          Act(action);
+          const Done done =
+              DoneBetween(prepared.made, as_held, Theirs(TreeOf(tree_, prepared.known)));
+          TracedRun run = Ended(player.GoOn());
+          run.err = Shown(run.err);
+          run.held_after = so_far.size();
+          ++runs;
+          if (action.kind == Action::Kind::kRemove) {
+            // A name of the player's own removed: no other program's file
+            // is there to lose. The run ends well with its files, or fails
+            // with every file as it was or where its line says it stays,
+            // but for what the removal itself took away.
+            Files made = prepared.made;
+            std::erase_if(made, [&](const auto& file) { return done.gone.count(file.second) > 0; });
+            outcome = JudgedFailing(run, TreeOf(tree_, prepared.known, true), Canonical(made),
+                                    prepared.written, way().fails_at_end, false);
+          } else {
+            Moment moment;
+            moment.must_fail = way().fails_at_end;
+            const bool on_named = action.name == "a/out.png" || action.name == "l/out.log";
+            moment.after_run =
+                on_named && !moment.must_fail &&
+                at > LastLook(calls, sweep, tree_ + "/" + action.name, /*bytes=*/false);
+            // Taken for the old file only where the player's first look
+            // at the name came after the file: the file it looked at first
+            // is the old file, whatever it does next.
+            const std::vector<Call> met = CallsOf(run.trace);
+            size_t end = met.size();
+            for (size_t c = 0; c < met.size() && end == met.size(); ++c) {
+              if (met[c].line.find('"' + FrameName(prepared.frame_count) + '"') !=
+                  std::string::npos) {
+                end = c;
+              }
+            }
+            moment.looked = FirstLookedAt(met, end, run.held_after, tree);
+            moment.first_look = true;
+            const Files got = Theirs(TreeOf(tree_, prepared.known));
+            const Done kept = WithUnseenRemoval(done, got, lost);
+            const Done seen = WithUnseenMove(kept, got, move);
+            outcome = Judged(run, got, ExpectedAfter(action, prepared), seen, moment);
+            if (outcome.rfind("FAULT", 0) != 0) outcome += UnseenSaid(kept, seen, lost, move);
+          }
+        }
+      }
+      SCOPED_TRACE(row + ": " + label);
+      const bool fault = outcome.rfind("FAULT", 0) == 0;
+      faults_seen += fault;
+      EXPECT_FALSE(fault) << outcome;
+      table.push_back("    " + label + "\n      -> " + outcome);
+    }
+  }
+  std::cout << way().name << ": " << moments << " calls, " << runs << " runs, " << faults_seen
+            << " faults\n";
+  for (const std::string& line : table) std::cout << "  " << line << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCall, PlayerEndCallFailing, ::testing::ValuesIn(kWays),
@@ -1950,6 +2495,10 @@ INSTANTIATE_TEST_SUITE_P(EachCall, PlayerEndCallFailing, ::testing::ValuesIn(kWa
                            return std::string(param.param.name);
                          });
 INSTANTIATE_TEST_SUITE_P(EachCall, PlayerEndKilled, ::testing::ValuesIn(kWays),
+                         [](const ::testing::TestParamInfo<Way>& param) {
+                           return std::string(param.param.name);
+                         });
+INSTANTIATE_TEST_SUITE_P(EachCall, PlayerEndRaced, ::testing::ValuesIn(kWays),
                          [](const ::testing::TestParamInfo<Way>& param) {
                            return std::string(param.param.name);
                          });
