@@ -53,6 +53,7 @@ int OpenFrameFolder(const std::string& dir, std::string& why) {
     why += "; a file the player could not look at stays as " +
            Quoted(dir + (dir.ends_with('/') ? "" : "/") + unseen);
   }
+  errno = error;
   return -1;
 }
 

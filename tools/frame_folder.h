@@ -7,7 +7,7 @@
 
 // Opens `dir` for the frames of a run and checks it: its descriptor, which
 // the frames are then written through (so they go to the folder checked,
-// whatever becomes of its name), or -1 and in `why` why the frames of a run
+// whatever becomes of its name), or -1, errno and in `why` why the frames of a run
 // cannot go there: it is no folder, or none this run may read (mode 0300:
 // its names cannot be looked through), or this run cannot make files in it
 // (tried, as the picture's temporary file is made: permissions, a

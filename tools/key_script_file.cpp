@@ -64,10 +64,16 @@ int ScriptFile::Open(const std::string& path, std::string& why) {
   }
   // A regular file is read again from where the script starts; anything
   // else is copied aside as it is checked.
+  // A look that fails knows nothing of the file: the run is refused, rather
+  // than the file taken for one that changed.
   struct stat st;
-  const bool looked = fstat(fileno(file_), &st) == 0;
-  start_ = looked && S_ISREG(st.st_mode) ? ftell(file_) : -1;
-  opened_ = looked ? IdOf(st) : FileId{};
+  if (fstat(fileno(file_), &st) != 0) {
+    const int look = errno;
+    why = CannotUse("keys", path, look);
+    return StatusOf(look);
+  }
+  start_ = S_ISREG(st.st_mode) ? ftell(file_) : -1;
+  opened_ = IdOf(st);
   regular_ = start_ >= 0 ? opened_ : FileId{};
   by_path_ = fd < 0;
   if (start_ < 0) {
@@ -153,8 +159,14 @@ int ScriptFile::Finish(std::string& why) {
     why = CannotUse("keys", path_, read_error_);
     return kNotWritten;
   }
-  // The path given leads to the file read, looked up afresh.
-  const bool moved = by_path_ && !(IdOfPath(path_) == opened_);
+  // The path given leads to the file read, looked up afresh; a look that
+  // fails (not for want of the file) says nothing of it.
+  const FileId now = by_path_ ? IdOfPath(path_) : opened_;
+  if (!now.known() && errno != ENOENT && errno != ENOTDIR) {
+    why = CannotUse("keys", path_, errno);
+    return kNotWritten;
+  }
+  const bool moved = !(now == opened_);
   if (changed_ || read_ != most_ || hash_ != checked_hash_ || more || bytes_now != most_ ||
       hash_now != checked_hash_ || moved) {
     why = keys_ + " changed during the run";

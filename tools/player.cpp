@@ -293,7 +293,7 @@ int Play(int argc, char** argv) {
   int frame_folder = -1;
   if (std::string why; each && (frame_folder = OpenFrameFolder(*each, why)) < 0) {
     Say("%s", why.c_str());
-    return kRefused;
+    return StatusOf(errno);
   }
   // A picture or a log sent to standard output or standard error holds
   // nothing else: how the run ended goes to the other one, or to neither,
@@ -415,12 +415,20 @@ int Play(int argc, char** argv) {
     int ending_error = 0;
     std::string keys_changed;
     bool frames_moved = false;
+    int frames_error = 0;
     auto end_well = [&] {
       if (from_file && script_file.Finish(keys_changed)) return EIO;
-      // The frames stay only in the folder their path leads to.
-      if (each && !(IdOfPath(*each) == IdOfDescriptor(backend.frame_folder()))) {
-        frames_moved = true;
-        return ENOENT;
+      // The frames stay only in the folder their path leads to. A look that
+      // fails says nothing of where it leads: the run fails with its error.
+      if (each) {
+        const FileId now = IdOfPath(*each);
+        if (!now.known() && errno != ENOENT && errno != ENOTDIR) return frames_error = errno;
+        const FileId held = IdOfDescriptor(backend.frame_folder());
+        if (!held.known()) return frames_error = errno;
+        if (!(now == held)) {
+          frames_moved = true;
+          return ENOENT;
+        }
       }
       if (ending_to) {
         std::fprintf(ending_to, "%s\n", ending.c_str());
@@ -436,6 +444,8 @@ int Play(int argc, char** argv) {
       } else if (frames_moved) {
         fail("cannot keep the frames in " + Quoted(*each) +
              ": it was moved or replaced during the run");
+      } else if (frames_error) {
+        fail("cannot keep the frames in " + Quoted(*each) + ": " + Why(frames_error));
       } else if (ending_error) {
         fail(std::string("cannot write to ") +
              (ending_to == stderr ? "standard error: " : "standard output: ") + Why(ending_error));

@@ -140,7 +140,14 @@ int WholeFile::Open(const std::string& path) {
     // meanwhile.
     const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno;
-    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // A look that fails knows nothing of the file: the error is returned,
+    // never taken for another file or for none.
+    if (fstat(fd, &st) != 0) {
+      const int error = errno;
+      close(fd);
+      return error;
+    }
+    const bool regular = S_ISREG(st.st_mode);
     // Through a symbolic link (/dev/stdout sent to a file among them), the
     // file it leads to is replaced, not the link.
     std::unique_ptr<char, void (*)(void*)> real(realpath(path.c_str(), nullptr), free);
@@ -149,11 +156,20 @@ int WholeFile::Open(const std::string& path) {
     // may be none of this file's ("NAME (deleted)"): only a path that leads
     // to this very file is replaced. The path leading elsewhere by now means
     // the file was replaced meanwhile, and it is looked at again.
+    int look_error = 0;
+    // What `name` leads to now, as `*at`; false where it leads nowhere, or
+    // the look failed (then look_error).
+    const auto leads = [&look_error](const char* name, struct stat* at) {
+      if (stat(name, at) == 0) return true;
+      if (errno != ENOENT && errno != ENOTDIR) look_error = errno;
+      return false;
+    };
     struct stat there, now;
-    const bool this_file = real && stat(real.get(), &there) == 0 && IdOf(there) == IdOf(st);
+    const bool this_file = real && leads(real.get(), &there) && IdOf(there) == IdOf(st);
     const bool replaced_meanwhile =
-        !regular || (!this_file && stat(path.c_str(), &now) == 0 && !(IdOf(now) == IdOf(st)));
+        !regular || (!this_file && leads(path.c_str(), &now) && !(IdOf(now) == IdOf(st)));
     close(fd);
+    if (look_error) return look_error;
     if (replaced_meanwhile && look < kLooks) continue;
     if (!real) return real_error;
     if (!this_file || !regular) return ENOENT;
