@@ -11,24 +11,25 @@
 #             over and over, as fast as it can, with no regard to the player.
 # A run counts where the change landed in the row's moment, judged by what
 # the run leaves: the other program's file under no name at all although
-# the player did not hold it (the rows removal, links, renames and aside), or the
-# player's line the table gives (the others). A filesystem without an
-# exchange or without links is made as the player's tests make it, by the
-# preloaded library that refuses those calls (tests/tools/refused_calls.cpp).
+# the player did not hold it (the rows removal, links, renames, aside and
+# give_back_links), or the player's line the table gives (the others). A
+# filesystem without an exchange or without links is made as the player's
+# tests make it, by the preloaded library that refuses those calls
+# (tests/tools/refused_calls.cpp).
 # A measurement, read by hand: it prints a table and judges nothing.
 #
 #   bench/end_moments.sh [BUILD_DIR]
 #
 # RUNS (default 200) runs of each row with each racer; ROWS the rows to run
-# (default all: removal links renames aside exchange taking giving_back); RACERS
-# (default: watching blind); ONE_CPU=N keeps the player and the racer on
-# processor N; WORK the folder to run in (default a fresh one under
-# BUILD_DIR, removed at the end).
+# (default all: removal links renames aside exchange taking giving_back
+# give_back_links); RACERS (default: watching blind); ONE_CPU=N keeps the
+# player and the racer on processor N; WORK the folder to run in (default a
+# fresh one under BUILD_DIR, removed at the end).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 runs=${RUNS:-200}
-rows=${ROWS:-removal links renames aside exchange taking giving_back}
+rows=${ROWS:-removal links renames aside exchange taking giving_back give_back_links}
 racers=${RACERS:-watching blind}
 player=$build/tools/player
 racer=$build/bench/end_racer
@@ -113,6 +114,20 @@ configure() {
       target=out.png
       judge='another file stays as'
       ;;
+    give_back_links)
+      # No exchange: the names taken by links, and given back by a run that
+      # fails at its end (its ending line lost on a full device): the old
+      # log renamed back over the log's name, then, after a look at the
+      # picture's name, the old picture renamed back over it. (The log's
+      # two renames onto its name, one after the other, would reach the
+      # racer as one event without the move from the old log's second name
+      # between them.)
+      pre=(REFUSED_EXCHANGE=1 "LD_PRELOAD=$preload")
+      out=/dev/full
+      events=('moved_to:out.log' 'moved_from:out.log.player-*' 'moved_to:out.log')
+      target=out.png
+      judge=vanished
+      ;;
     *)
       echo "end_moments.sh: no row $1" >&2
       exit 2
@@ -182,6 +197,14 @@ run_once() {
       exchange) if [ "$(said returned)" = 0 ]; then landed=1; fi ;;
       giving_back) if [ "$(said returned)" = 0 ]; then landed=0; fi ;;
     esac
+  fi
+  # The blind racer's file replaced as the names were taken by links (the
+  # row links' moment) vanishes too: it counts for give_back_links only
+  # where the old picture was given back, its line naming no old picture
+  # aside.
+  if [ "$kind" = blind ] && [ "$row" = give_back_links ] &&
+    grep -qF -- 'the old picture stays as' "$work/err"; then
+    landed=0
   fi
 }
 

@@ -13,6 +13,7 @@
 #include "memory_room.h"
 #include "scratch_files.h"
 #include "string_ops.h"
+#include "written_whole.h"
 
 extern char** environ;
 
@@ -77,16 +78,6 @@ RUNS_IN_SIGNAL_HANDLER size_t PutDigits(unsigned value, char* out) {
   return n;
 }
 
-void WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    data += n;
-    size -= size_t(n);
-  }
-}
-
 // Runs inside a signal handler: only sigprocmask, unlinkat, mmap and munmap
 // (whether memory is exhausted), write, execve and _exit, on the buffers
 // prepared beforehand.
@@ -98,7 +89,7 @@ void WriteAll(int fd, const char* data, size_t size) {
   RemoveScratchFiles();
   Prepared& p = g_prepared;
   if (MemoryExhausted()) {
-    WriteAll(STDERR_FILENO, p.out_of_memory, p.out_of_memory_size);
+    WriteWhole(STDERR_FILENO, p.out_of_memory, p.out_of_memory_size);
     _exit(1);
   }
   size_t size = 0;
@@ -108,7 +99,7 @@ void WriteAll(int fd, const char* data, size_t size) {
   std::memcpy(p.message + size, p.tail, p.tail_size);
   size += p.tail_size;
   p.message[size] = '\n';
-  WriteAll(STDERR_FILENO, p.message, size + 1);
+  WriteWhole(STDERR_FILENO, p.message, size + 1);
   p.message[size] = '\0';
   if (p.show_box) execve("/proc/self/exe", p.box_argv, environ);
   _exit(kLastChanceStatus);

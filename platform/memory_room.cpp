@@ -3,8 +3,11 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+
+#include "written_whole.h"
 
 namespace {
 
@@ -31,16 +34,19 @@ bool RoomFor(size_t bytes) {
 
 // Run before any library's start-up code: without the room they need, the
 // program ends at once with one line, "NAME: out of memory", status 1 (the
-// name as it was started, the program's own not being known yet). Only
-// system calls: nothing else is ready.
+// name as it was started, the program's own not being known yet, cut at
+// 255 bytes, the longest name a file may have), written in one call. Only
+// system calls, on a buffer of the stack: nothing else is ready.
 void EnsureRoomToStart(int argc, char** argv, char**) {
   if (!MemoryExhausted()) return;
   const char* name = argc > 0 && argv[0] ? argv[0] : "";
   if (const char* slash = std::strrchr(name, '/')) name = slash + 1;
   const char tail[] = ": out of memory\n";
-  if (write(STDERR_FILENO, name, std::strlen(name)) >= 0) {
-    if (write(STDERR_FILENO, tail, sizeof tail - 1) < 0) _exit(1);
-  }
+  char line[255 + sizeof tail];
+  const size_t length = std::min(std::strlen(name), sizeof line - sizeof tail);
+  std::memcpy(line, name, length);
+  std::memcpy(line + length, tail, sizeof tail - 1);
+  WriteWhole(STDERR_FILENO, line, length + sizeof tail - 1);
   _exit(1);
 }
 

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "written_whole.h"
+
 namespace {
 
 // The descriptor of the terminal's standard error while an aside lives.
@@ -52,7 +54,7 @@ void StandardErrorAside::Restore() {
       char buffer[4096];
       ssize_t got;
       for (off_t at = 0; (got = pread(aside_, buffer, sizeof buffer, at)) > 0; at += got) {
-        if (write(STDERR_FILENO, buffer, size_t(got)) != got) break;
+        if (!WriteWhole(STDERR_FILENO, buffer, size_t(got))) break;
       }
     }
     close(aside_);

@@ -12,6 +12,7 @@
 
 #include "memory_room.h"
 #include "standard_error_aside.h"
+#include "written_whole.h"
 
 namespace {
 
@@ -58,9 +59,8 @@ XIOErrorHandler g_previous_io = nullptr;
 int OnXIOError(Display* display) {
   if (errno == ENOMEM || MemoryExhausted()) {
     // To the terminal, even while the libraries' own lines are kept aside.
-    if (write(StandardErrorAside::Terminal(), g_out_of_memory.data(), g_out_of_memory.size()) < 0) {
-      // Nowhere to say it: the status still does.
-    }
+    // (Where it cannot be written, the status still says it.)
+    WriteWhole(StandardErrorAside::Terminal(), g_out_of_memory.data(), g_out_of_memory.size());
     std::_Exit(1);
   }
   return g_previous_io ? g_previous_io(display) : 0;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "descriptor_names.h"
@@ -12,14 +13,40 @@
 #include "memory_room.h"
 #include "readable.h"
 #include "whole_file.h"
+#include "written_whole.h"
 
 void Say(const char* format, ...) {
-  std::va_list args;
+  // The whole line is made first and written in one call (see
+  // written_whole.h): in a buffer of the stack, which memory that ran out
+  // leaves usable, or for a longer line (names of many bytes, each shown as
+  // four) in memory of its own, where it can be had; where it cannot, the
+  // line is cut to the buffer, a line still.
+  static constexpr char kHead[] = "player: ";
+  constexpr size_t kHeadSize = sizeof kHead - 1;
+  char buffer[4096];
+  std::memcpy(buffer, kHead, kHeadSize);
+  std::va_list args, again;
   va_start(args, format);
-  std::fputs("player: ", stderr);
-  std::vfprintf(stderr, format, args);
-  std::fputc('\n', stderr);
+  va_copy(again, args);
+  const int length = std::vsnprintf(buffer + kHeadSize, sizeof buffer - kHeadSize, format, args);
   va_end(args);
+  char* line = buffer;
+  size_t size = kHeadSize + (length > 0 ? size_t(length) : 0) + 1;
+  if (size > sizeof buffer) {
+    // (vsnprintf ends what it writes with a NUL, where the line end goes.)
+    line = static_cast<char*>(std::malloc(size));
+    if (line) {
+      std::memcpy(line, kHead, kHeadSize);
+      std::vsnprintf(line + kHeadSize, size - kHeadSize, format, again);
+    } else {
+      line = buffer;
+      size = sizeof buffer;
+    }
+  }
+  va_end(again);
+  line[size - 1] = '\n';
+  WriteWhole(STDERR_FILENO, line, size);
+  if (line != buffer) std::free(line);
 }
 
 std::string Quoted(const std::string& name) {

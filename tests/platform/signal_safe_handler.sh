@@ -4,7 +4,7 @@
 # others, so they may call only functions that are safe in a signal handler.
 # Reads the handlers' machine code in PROGRAM and follows every call they
 # make (into their own helpers, the runtime's line counter, the removal of
-# scratch files and the check for memory left); any other function called
+# scratch files, the check for memory left and the whole write of a line); any other function called
 # must be on the list.
 #   signal_safe_handler.sh PROGRAM
 set -u
@@ -58,7 +58,7 @@ while [ ${#todo[@]} -gt 0 ]; do
     case $plain in
       "(anonymous namespace)::"* | "CurrentLine()" | "RemoveScratchFiles()" | "MemoryExhausted()" | \
       "NameHolds(int, char const*, KnownFile const&)" | "RemoveIfHolds(int, char const*, KnownFile const&, bool*)" | \
-      "LookAt(int, char const*, KnownFile const&)")
+      "LookAt(int, char const*, KnownFile const&)" | "WriteWhole(int, char const*, unsigned long)")
         todo+=("$plain") ;;
       *)
         if [[ $allowed != *" $plain "* ]] && ! [[ $plain =~ $checker ]]; then

@@ -13,10 +13,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "held_player.h"
 #include "player_command.h"
 #include "test_files.h"
 
@@ -447,6 +450,88 @@ TEST_F(PlayerCommand, NamesAsLongAsTheFolderTakesAreWritten) {
     EXPECT_EQ(after[png].substr(1, 3), "PNG");
     if (!log.empty()) {
       EXPECT_NE(after[log].find("print\t"), std::string::npos);
+    }
+  }
+}
+
+// Each line the player says on standard error goes out whole, in one
+// write(2), so that a signal that ends it there cannot leave part of the
+// line (`player: ` alone), nor can another program's output land inside it.
+// Under strace, which lists the run's writes: descriptor 2 takes exactly
+// one, of the whole line, for a short line and for one longer than any
+// buffer the C library or the player keeps on the stack (a name of bytes
+// that are not printable, each shown as four); a write that a signal
+// interrupted before it wrote anything is made again, and one that took
+// only part of the line is followed by one of the rest.
+TEST_F(PlayerCommand, ALineOnStandardErrorIsOneWrite) {
+  if (!StraceRuns()) {
+    GTEST_SKIP() << "strace cannot run here";
+  }
+  // Five folders of 250 such bytes each, none of them there.
+  std::string unprintable = dir_;
+  for (int i = 0; i < 5; ++i) unprintable += "/" + std::string(250, '\x01');
+  unprintable += "/out.png";
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::string inject;  // strace's injection into the write calls, if any
+    // The writes to descriptor 2 (see below).
+    std::vector<std::string> writes;
+  };
+  const std::vector<std::string> no_program = {"nothing", "1 Enter", "-"};
+  const Case cases[] = {
+      {"a program refused", no_program, 2, "", {"all"}},
+      {"a picture's name of 5,000 bytes as shown",
+       {"almeno", "1 Enter", unprintable},
+       2,
+       "",
+       {"all"}},
+      {"the first write interrupted",
+       no_program,
+       2,
+       "inject=write:error=EINTR:when=1",
+       {"-1", "all"}},
+      {"the first write taking 8 bytes",
+       no_program,
+       2,
+       "inject=write:retval=8:when=1",
+       {"8", "rest"}},
+  };
+  static const std::regex write_to_two("^write\\(2, .*\\) += (-?[0-9]+)( .*)?$");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string trace = dir_ + "/trace";
+    std::string strace =
+        "ASAN_OPTIONS=detect_leaks=0 strace -qq -s 0 -e trace=write -e signal=none ";
+    if (!c.inject.empty()) strace += "-e " + c.inject + " ";
+    const Outcome run = Player(c.args, "/dev/null", strace + "-o " + ShellQuoted(trace) + " ");
+    EXPECT_EQ(run.status, c.status) << run.err.substr(0, 200);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err.substr(0, 200);
+    // Each write to descriptor 2: "all" where it took the whole line as
+    // standard error holds it, "rest" where it took that after a write
+    // that took part (the bytes an injected one took never reach the
+    // file), else the number it gives back.
+    std::vector<std::string> writes;
+    bool part_taken = false;
+    std::istringstream lines(ReadFile(trace));
+    for (std::string call; std::getline(lines, call);) {
+      std::smatch match;
+      if (!std::regex_match(call, match, write_to_two)) continue;
+      const long bytes = std::stol(match[1]);
+      if (bytes == long(run.err.size())) {
+        writes.push_back(part_taken ? "rest" : "all");
+      } else {
+        writes.push_back(std::to_string(bytes));
+      }
+      part_taken = part_taken || bytes > 0;
+    }
+    EXPECT_EQ(writes, c.writes) << run.err.substr(0, 200);
+    if (c.args.back() == unprintable) {
+      EXPECT_GT(run.err.size(), 4096u) << "not longer than the player's buffer on the stack";
+    }
+    if (c.writes.front() != "8") {
+      EXPECT_EQ(run.err.rfind("player: ", 0), 0u) << run.err;
     }
   }
 }
