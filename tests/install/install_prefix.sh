@@ -41,6 +41,15 @@ fail() {
   echo "FAIL $*"
   failures=$((failures + 1))
 }
+# verdict WHAT WRONG SAID: one check of WHAT, failed with WRONG (what was
+# found wrong) where it says anything, else passed, saying SAID.
+verdict() {
+  if [ -n "$2" ]; then
+    fail "$1:$2"
+  else
+    echo "ok   $1: $3"
+  fi
+}
 
 checks=$((checks + 1))
 if ! out=$("$cmake" --install "$build" --prefix "$prefix" 2>&1); then
@@ -78,11 +87,7 @@ for i in "${!names[@]}"; do
     [ "$(grep -cxF -- "$line" "$entry")" -eq 1 ] || missing+=" \"$line\""
   done
   grep -Eq '^Comment=.+' "$entry" || missing+=" a Comment"
-  if [ -n "$missing" ]; then
-    fail "$name.desktop: lacks$missing"
-  else
-    echo "ok   $name.desktop: $(grep '^Comment=' "$entry")"
-  fi
+  verdict "$name.desktop" "${missing:+ lacks$missing}" "$(grep '^Comment=' "$entry")"
 done
 
 # value_of KEY ENTRY: the value of the desktop entry's line KEY=.
@@ -128,11 +133,7 @@ for i in "${!names[@]}"; do
   done
   [ -n "$(element_of project_license "$metainfo")" ] || wrong+=" no project licence;"
   grep -q '<description>' "$metainfo" || wrong+=" no description;"
-  if [ -n "$wrong" ]; then
-    fail "$file:$wrong"
-  else
-    echo "ok   $file: launches $launches, \"$(element_of summary "$metainfo")\""
-  fi
+  verdict "$file" "$wrong" "launches $launches, \"$(element_of summary "$metainfo")\""
 done
 
 # The manual pages: compressed as Debian wants, clean for groff and
@@ -154,11 +155,7 @@ for i in "${!names[@]}"; do
   for said in "$(value_of Name "$entry")" "$(value_of Comment "$entry")"; do
     grep -qF -- "$said" <<<"$source" || wrong+=" does not say \"$said\";"
   done
-  if [ -n "$wrong" ]; then
-    fail "man1/$name.1.gz:$wrong"
-  else
-    echo "ok   man1/$name.1.gz: $whatis"
-  fi
+  verdict "man1/$name.1.gz" "$wrong" "$whatis"
 done
 
 # The package's changelog, compressed the same way.
