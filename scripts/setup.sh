@@ -9,7 +9,7 @@ packages=(
   xvfb xdotool x11-utils
   libgtest-dev libbenchmark-dev
   clang-format python3 strace
-  desktop-file-utils dpkg-dev
+  desktop-file-utils dpkg-dev man-db lintian appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,9 +2,13 @@
 # Builds the Debian package as `cpack -G DEB` does for a classroom's
 # machines, into PACKAGE_DIR (emptied first), and checks it: it holds under
 # /usr exactly what `cmake --install` installs (each program of the list,
-# its menu entry and its icons; not the player), and depends on the
-# packages of the libraries the programs link (SDL2, Cairo, fontconfig,
-# libpng) and of the fonts they draw with, bringing none of them itself.
+# its menu entry, its icons, its AppStream metadata and its manual page,
+# and the package's copyright and changelog; not the player), its programs
+# executable by everyone and every other file readable by everyone and
+# executable by no one; its changelog's newest entry is its version; and it
+# depends on the packages of the libraries the programs link (SDL2, Cairo,
+# fontconfig, libpng) and of the fonts they draw with, bringing none of
+# them itself. lintian's word on it is the test debian_package_lintian's.
 #
 #   debian_package.sh CPACK BUILD_DIR PACKAGE_DIR
 set -u
@@ -51,11 +55,13 @@ else
   echo "ok   nothing outside /usr"
 fi
 checks=$((checks + 1))
-not_executable=$(dpkg-deb -c "$deb" | awk '$1 ~ /^-/ && $6 ~ /^\.\/usr\/bin\// && $1 != "-rwxr-xr-x" {print $6}')
-if [ -n "$not_executable" ]; then
-  fail "programs not executable by everyone: $not_executable"
+wrong_modes=$(dpkg-deb -c "$deb" | awk '$1 ~ /^-/ {
+  want = $6 ~ /^\.\/usr\/bin\// ? "-rwxr-xr-x" : "-rw-r--r--"
+  if ($1 != want) print $6 " is " $1 ", not " want }')
+if [ -n "$wrong_modes" ]; then
+  fail "files with the wrong mode:"$'\n'"$wrong_modes"
 else
-  echo "ok   its programs are executable by everyone"
+  echo "ok   its programs are executable by everyone, its other files readable by everyone"
 fi
 
 # Its control fields: the package's name and architecture, and what it
@@ -70,6 +76,15 @@ if [ "$(field Package)" = lesson-programs ] &&
   echo "ok   package $(field Package), version $(field Version), $(field Architecture)"
 else
   fail "package \"$(field Package)\" for \"$(field Architecture)\""
+fi
+checks=$((checks + 1))
+changelog=$(dpkg-deb --fsys-tarfile "$deb" |
+            tar -xOf - "./usr/share/doc/$(field Package)/changelog.gz" 2>/dev/null | zcat 2>/dev/null)
+newest=$(dpkg-parsechangelog -l- -S Version <<<"$changelog" 2>/dev/null)
+if [ -n "$newest" ] && [ "$newest" = "$(field Version)" ]; then
+  echo "ok   its changelog's newest entry is its version, $newest"
+else
+  fail "its changelog's newest entry is version \"$newest\", the package's \"$(field Version)\""
 fi
 depends=$(field Depends)
 echo "     depends: $depends"

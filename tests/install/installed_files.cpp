@@ -4,9 +4,15 @@
 //   installed_files list         prints the files the install holds, one a
 //                                line, relative to the prefix: each
 //                                program's bin/NAME, its menu entry
-//                                share/applications/NAME.desktop and its
+//                                share/applications/NAME.desktop, its
 //                                icon at every size,
-//                                share/icons/hicolor/SxS/apps/NAME.png
+//                                share/icons/hicolor/SxS/apps/NAME.png,
+//                                its AppStream metadata
+//                                share/metainfo/ID.metainfo.xml (ID the
+//                                reverse-DNS COMPONENT_ID_PREFIX.NAME) and
+//                                its manual page share/man/man1/NAME.1.gz;
+//                                and the package's copyright and
+//                                changelog.gz in share/doc/PACKAGE_NAME/
 //   installed_files icons PREFIX checks each program's icon files under
 //                                PREFIX's share/: each is the
 //                                picture the window icon's routine draws at
@@ -66,10 +72,13 @@ std::vector<int> GridAverages(const PngPixels& picture) {
 
 int List() {
   for (const ProgramEntry& entry : AllPrograms()) {
-    const std::string name = entry.name;
-    std::printf("bin/%s\nshare/applications/%s.desktop\n", name.c_str(), name.c_str());
+    const char* name = entry.name;
+    std::printf("bin/%s\nshare/applications/%s.desktop\n", name, name);
     for (int size : kDesktopIconSizes) std::printf("%s\n", IconFile(name, size).c_str());
+    std::printf("share/metainfo/" COMPONENT_ID_PREFIX ".%s.metainfo.xml\n", name);
+    std::printf("share/man/man1/%s.1.gz\n", name);
   }
+  std::printf("share/doc/" PACKAGE_NAME "/copyright\nshare/doc/" PACKAGE_NAME "/changelog.gz\n");
   return 0;
 }
 
