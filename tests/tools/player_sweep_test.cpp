@@ -2242,18 +2242,21 @@ struct Action {
 
 // How the name `name` (in its folder, unmasked) came to hold what it holds,
 // from the trace `trace` (unmasked): the last call that made it a name
-// ("made" for a file made there, "linked", "renamed", "exchanged"); ""
-// where none did.
+// ("made" for a file made there before the run's first frame, as the
+// temporaries are, "made at the end" for one made after, as the old file's
+// copy is, "linked", "renamed", "exchanged"); "" where none did.
 std::string HowNamed(const std::string& trace, const std::string& name) {
   const std::string quoted = '"' + name + '"';
   std::string how;
+  bool framed = false;
   std::istringstream lines(trace);
   for (std::string line; std::getline(lines, line);) {
+    framed |= line.find('"' + FrameName(1) + '"') != std::string::npos;
     if (line.find(quoted) == std::string::npos || line.find(" = -1 ") != std::string::npos)
       continue;
     const std::vector<std::string> arguments = ArgumentsOf(line);
     if (line.rfind("openat(", 0) == 0 && line.find("O_CREAT") != std::string::npos) {
-      how = "made";
+      how = framed ? "made at the end" : "made";
     } else if (arguments.size() >= 4 && arguments[3] == quoted) {
       how = line.rfind("linkat(", 0) == 0                       ? "linked"
             : line.find("RENAME_EXCHANGE") != std::string::npos ? "exchanged"
@@ -2478,8 +2481,11 @@ TEST_P(PlayerEndRaced, AnotherProgramsFileIsNeverLostUnsaid) {
           label = action.label;
           const Files as_held = Theirs(TreeOf(tree_, prepared.known));
           Act(action);
-          const Done done =
-              DoneBetween(prepared.made, as_held, Theirs(TreeOf(tree_, prepared.known)));
+          Done done = DoneBetween(prepared.made, as_held, Theirs(TreeOf(tree_, prepared.known)));
+          // Only the temporaries made at the start hold a new file under no
+          // other name (the old file's copy, made at the end, is no
+          // temporary of the run's).
+          done.temporary_taken &= action.label.ends_with(", made)");
           TracedRun run = Ended(player.GoOn());
           run.err = Shown(run.err);
           run.held_after = so_far.size();
