@@ -2092,6 +2092,11 @@ TEST_P(PlayerEndCallFailing, EndsWellOrFailsWithEveryFileAsItWasOrSaid) {
           return "FAULT: " + Describe(run.status) + ", standard error \"" + said +
                  "\", which says another program changed a name, where none did";
         }
+        // Every name given leads to a file, and no call fails with ENOENT.
+        if (said.find("No such file or directory") != std::string::npos) {
+          return "FAULT: " + Describe(run.status) + ", standard error \"" + said +
+                 "\", which says a name leads nowhere, where every one leads to its file";
+        }
         // The run started where it made a frame.
         const bool started = FilesWithoutANameBefore(met_calls, met_calls.size()) >
                                  FilesWithoutANameBefore(*swept, RunStart(*swept)) ||
@@ -2178,6 +2183,38 @@ TEST_P(PlayerEndKilled, EachNameHoldsAWholeFileAndOnlyTemporariesAreLeft) {
       });
 }
 
+// Where a change held at call `at` of `calls` falls between the player's
+// last look at the name `name` (in its folder, as "out.png") and a rename
+// onto it (renameat, which replaces whatever stands there), with no other
+// call on that name between: the temporary renamed over the old file, or
+// the old file renamed back over the new one as the names are given back.
+// A file put there then is replaced, which no call of a filesystem that
+// cannot exchange two names can tell. The name and "rename"; else both
+// empty.
+UnseenLoss BetweenLastLookAndRename(const std::vector<Call>& calls, size_t at,
+                                    const std::string& name) {
+  static const std::set<std::string> looks = {"statx", "newfstatat", "fstatat64", "lstat"};
+  static const std::regex renamed(
+      "^renameat\\(([0-9]+), \"[^\"]*\", ([0-9]+), \"([^\"]*)\"\\) = 0$");
+  for (size_t m = at; m < calls.size(); ++m) {
+    std::smatch onto;
+    if (!std::regex_match(calls[m].line, onto, renamed) || onto[3] != name) continue;
+    const std::string folder = onto[2], quoted = '"' + name + '"';
+    // The last call before the rename that names it in that folder.
+    for (size_t l = m; l-- > 0;) {
+      const std::vector<std::string> arguments = ArgumentsOf(calls[l].line);
+      bool names = false;
+      for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+        names |= arguments[i] == folder && arguments[i + 1] == quoted;
+      }
+      if (!names) continue;
+      if (l >= at || !looks.count(calls[l].name)) break;
+      return {name, "rename"};
+    }
+  }
+  return {};
+}
+
 // Where another program's symbolic link leads, as it puts one at the
 // picture's name.
 const char kAnothersLink[] = "../b/out.png";
@@ -2205,18 +2242,21 @@ struct Action {
 
 // How the name `name` (in its folder, unmasked) came to hold what it holds,
 // from the trace `trace` (unmasked): the last call that made it a name
-// ("made" for a file made there, "linked", "renamed", "exchanged"); ""
-// where none did.
+// ("made" for a file made there before the run's first frame, as the
+// temporaries are, "made at the end" for one made after, as the old file's
+// copy is, "linked", "renamed", "exchanged"); "" where none did.
 std::string HowNamed(const std::string& trace, const std::string& name) {
   const std::string quoted = '"' + name + '"';
   std::string how;
+  bool framed = false;
   std::istringstream lines(trace);
   for (std::string line; std::getline(lines, line);) {
+    framed |= line.find('"' + FrameName(1) + '"') != std::string::npos;
     if (line.find(quoted) == std::string::npos || line.find(" = -1 ") != std::string::npos)
       continue;
     const std::vector<std::string> arguments = ArgumentsOf(line);
     if (line.rfind("openat(", 0) == 0 && line.find("O_CREAT") != std::string::npos) {
-      how = "made";
+      how = framed ? "made at the end" : "made";
     } else if (arguments.size() >= 4 && arguments[3] == quoted) {
       how = line.rfind("linkat(", 0) == 0                       ? "linked"
             : line.find("RENAME_EXCHANGE") != std::string::npos ? "exchanged"
@@ -2363,10 +2403,16 @@ class PlayerEndRaced : public PlayerEndColumn {
   // test's with what it does to the picture's or the log's name done there
   // too (a name of the player's own stands in no such tree: what is done to
   // one is seen from the held tree, see DoneBetween).
-  Expected ExpectedAfter(const Action& action, const Prepared& prepared) const {
+  // With `replaced`, the other program's file under that name was replaced
+  // in a moment no process can tell (see BetweenLastLookAndRename): the
+  // tree is then the test's as made, the old file back where it was.
+  Expected ExpectedAfter(const Action& action, const Prepared& prepared,
+                         bool replaced = false) const {
     MakeTree(model_);
     const bool on_named = action.name == "a/out.png" || action.name == "l/out.log";
-    if (on_named) Act({action.kind, action.name, action.label, model_ + "/" + action.name});
+    if (on_named && !replaced) {
+      Act({action.kind, action.name, action.label, model_ + "/" + action.name});
+    }
     Expected expected;
     expected.as_it_was = Theirs(TreeOf(model_, prepared.known));
     Files at_end = expected.as_it_was;
@@ -2402,7 +2448,7 @@ TEST_P(PlayerEndRaced, AnotherProgramsFileIsNeverLostUnsaid) {
     if (!Met(moments++)) continue;
     const std::string row = std::to_string(at) + " " + Shown(calls[at].line);
     table.push_back(row.substr(0, 110));
-    const UnseenLoss lost = BetweenLookAndRemoval(calls, at, {});
+    const UnseenLoss looked_then_removed = BetweenLookAndRemoval(calls, at, {});
     const UnseenMove move = BetweenLookAndMove(calls, at, {});
     // The actions, as the tree held at this call stands: known once held.
     size_t count = 1;
@@ -2435,8 +2481,11 @@ TEST_P(PlayerEndRaced, AnotherProgramsFileIsNeverLostUnsaid) {
           label = action.label;
           const Files as_held = Theirs(TreeOf(tree_, prepared.known));
           Act(action);
-          const Done done =
-              DoneBetween(prepared.made, as_held, Theirs(TreeOf(tree_, prepared.known)));
+          Done done = DoneBetween(prepared.made, as_held, Theirs(TreeOf(tree_, prepared.known)));
+          // Only the temporaries made at the start hold a new file under no
+          // other name (the old file's copy, made at the end, is no
+          // temporary of the run's).
+          done.temporary_taken &= action.label.ends_with(", made)");
           TracedRun run = Ended(player.GoOn());
           run.err = Shown(run.err);
           run.held_after = so_far.size();
@@ -2471,9 +2520,13 @@ TEST_P(PlayerEndRaced, AnotherProgramsFileIsNeverLostUnsaid) {
             moment.looked = FirstLookedAt(met, end, run.held_after, tree);
             moment.first_look = true;
             const Files got = Theirs(TreeOf(tree_, prepared.known));
+            const std::string base = Base(fs::path(action.name).filename());
+            UnseenLoss lost = looked_then_removed;
+            if (lost.name.empty()) lost = BetweenLastLookAndRename(calls, at, base);
             const Done kept = WithUnseenRemoval(done, got, lost);
             const Done seen = WithUnseenMove(kept, got, move);
-            outcome = Judged(run, got, ExpectedAfter(action, prepared), seen, moment);
+            const bool replaced = on_named && !kept.lost.empty() && lost.how == "rename";
+            outcome = Judged(run, got, ExpectedAfter(action, prepared, replaced), seen, moment);
             if (outcome.rfind("FAULT", 0) != 0) outcome += UnseenSaid(kept, seen, lost, move);
           }
         }
