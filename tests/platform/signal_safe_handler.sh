@@ -15,7 +15,12 @@ program=$1
 # name_to_handle_at, the file's handle with its inode's generation (a system
 # call too), tell whether a scratch file's name still holds the file made
 # there before it goes.
-allowed=" write _exit execve memcpy memmove memset __errno_location unlink unlinkat fstatat fstatat64 statx name_to_handle_at raise sigaction sigprocmask sigemptyset sigaddset mmap munmap "
+# __memcpy_chk, __memmove_chk and __memset_chk are the C library's checked
+# memcpy, memmove and memset that the programs' code is compiled to call
+# (_FORTIFY_SOURCE): the same copy once the destination's size is checked,
+# and where it is too small the program ends at once (a line written, then
+# abort, both safe in a handler).
+allowed=" write _exit execve memcpy memmove memset __memcpy_chk __memmove_chk __memset_chk __errno_location unlink unlinkat fstatat fstatat64 statx name_to_handle_at raise sigaction sigprocmask sigemptyset sigaddset mmap munmap "
 handlers=("(anonymous namespace)::OnSignal(int)" "(anonymous namespace)::OnEndingSignal(int)")
 # The checked build's own checks may report a fault from anywhere; its other
 # calls (the address checker's bookkeeping before a call that does not
