@@ -75,17 +75,17 @@ int FindFrameNames(int folder, const std::function<bool(const char* name)>& foun
   return 0;
 }
 
-std::string FrameAlreadyIn(int folder, const std::string& dir) {
+std::string FrameAlreadyIn(int folder, const std::string& dir, int* error) {
   const std::string within = dir.ends_with('/') ? dir : dir + "/";
   std::string why;
-  const int error = FindFrameNames(folder, [&](const char* name) {
+  *error = FindFrameNames(folder, [&](const char* name) {
     why = "--each " + Quoted(dir) + " holds a frame already (" + Quoted(within + name) +
           "): the frames of a run go to a folder that holds none";
     return true;
   });
-  if (error) {
+  if (*error) {
     return "--each " + Quoted(dir) + " is no folder the frames can be written to (" +
-           std::strerror(error) + ")";
+           std::strerror(*error) + ")";
   }
   return why;
 }

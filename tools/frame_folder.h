@@ -18,8 +18,8 @@ int OpenFrameFolder(const std::string& dir, std::string& why);
 // or a folder named as a frame (see FrameName), which would stand among
 // this run's frames as if it were one of them: the line that says so, or
 // "" when it holds none (or its names cannot be read: then the line says
-// why).
-std::string FrameAlreadyIn(int folder, const std::string& dir);
+// why, and `*error` is the error number; else 0).
+std::string FrameAlreadyIn(int folder, const std::string& dir, int* error);
 
 // Reads the names in the folder open as `folder` that are named as a frame,
 // handing each to `found` until it returns true: 0, or the error number of

@@ -134,10 +134,13 @@ class LogFile {
 
 // The held files of the run, checked against each other and against the
 // frames' folder `each` (open as `frame_folder`, when there is one): the
-// line that refuses them, or "".
+// line that refuses them, or "", and in `*status` the status it ends with
+// (2; 1 where the folder could not be read for want of memory or
+// descriptors).
 std::string HeldFilesRefused(const std::vector<NamedFile>& named, const WholeFile& picture,
                              const WholeFile& log, const ScriptFile& script, int frame_folder,
-                             const std::string& each) {
+                             const std::string& each, int* status) {
+  *status = kRefused;
   std::vector<HeldFile> held;
   for (const NamedFile& file : named) {
     HeldFile h;
@@ -157,7 +160,10 @@ std::string HeldFilesRefused(const std::vector<NamedFile>& named, const WholeFil
   if (std::string why = OneFileTwice(held); !why.empty()) return why;
   if (frame_folder < 0) return "";
   if (std::string why = FrameOverFile(frame_folder, each, held); !why.empty()) return why;
-  return FrameAlreadyIn(frame_folder, each);
+  int error = 0;
+  std::string why = FrameAlreadyIn(frame_folder, each, &error);
+  if (error) *status = StatusOf(error);
+  return why;
 }
 
 // After the names could not all be given back: where each file of the
@@ -292,8 +298,9 @@ int Play(int argc, char** argv) {
   // The frames go to the folder checked here, through its descriptor.
   int frame_folder = -1;
   if (std::string why; each && (frame_folder = OpenFrameFolder(*each, why)) < 0) {
+    const int error = errno;
     Say("%s", why.c_str());
-    return StatusOf(errno);
+    return StatusOf(error);
   }
   // A picture or a log sent to standard output or standard error holds
   // nothing else: how the run ended goes to the other one, or to neither,
@@ -349,11 +356,12 @@ int Play(int argc, char** argv) {
   // What the player holds now decides which files are one: the folders the
   // picture and the log take their names in, the key file read, the
   // frames' folder, whatever their paths lead to by now.
+  int refused = kRefused;
   if (std::string why = HeldFilesRefused(named, picture, log.file(), script_file, frame_folder,
-                                         each.value_or(""));
+                                         each.value_or(""), &refused);
       !why.empty()) {
     Say("%s", why.c_str());
-    return kRefused;
+    return refused;
   }
 
   backend.SetClock(clock);

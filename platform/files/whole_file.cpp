@@ -535,12 +535,17 @@ int WholeFile::DropOwnLinkOfAnother(const std::string& made) {
 
 // Once the old file's bytes stand under a name of the player's own too
 // (old_went_to_), the temporary is renamed over the file's name, only while
-// it holds the temporary written and the file's name the old file. (The
-// file's name is looked at last, just before the rename: a file put there
-// in the moment between would be replaced; no call of a filesystem that
-// cannot exchange two names can tell.)
+// it holds the temporary written, the name of the player's own the old file
+// (or its copy), and the file's name the old file: a second name or a copy
+// that another program took or removed meanwhile would leave the old file
+// no name once the rename is made, so nothing more is moved, and what
+// stands there is said. (The file's name is looked at last, just before the
+// rename: a file put there, or at the old file's own name, in the moment
+// between would be replaced; no call of a filesystem that cannot exchange
+// two names can tell.)
 int WholeFile::RenameOverOld() {
   if (int error = ErrorUnlessHolds(temporary_, written_, kTemporaryReplaced)) return error;
+  if (int error = ErrorUnlessHolds(old_went_to_, WentAside(), kNameTaken)) return error;
   if (int error = ErrorUnlessHolds(name_, old_.file(), kNameTaken)) return error;
   if (renameat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str()) != 0) {
     return TakingError(errno);
@@ -605,10 +610,11 @@ int WholeFile::CopyOldAside() {
 // Where the old file cannot take a second name (links refused for it, or
 // for every file): it is renamed to a fresh name of its own, old_went_to_,
 // only while the file's name holds it, looked at just before. Another file
-// that took the name between that look and the rename was moved instead:
-// it is renamed back (only while the file's name is free) and the names
-// are looked at again; one that cannot go back stays under the fresh name,
-// and is said (kNameTaken).
+// found under the fresh name just after took the file's name between that
+// look and the rename (and was moved instead), or the fresh name after the
+// rename (which replaced the old file there): no process can tell which,
+// so it is moved no more, and said; the names are looked at again (the
+// file's name, free by then, is taken as a free one).
 int WholeFile::MoveOldAside() {
   const KnownFile& old = old_.file();
   const int renamed = ToFreshName(
@@ -617,13 +623,7 @@ int WholeFile::MoveOldAside() {
   if (renamed) return renamed;
   const int look = Look(old_went_to_, old);
   if (look == kAnotherFile) {
-    NameHold there;
-    if (const int error = there.Take(folder_fd_, old_went_to_.c_str()); error) {
-      return error == ENOENT ? kLookAgain : error;
-    }
-    const Move moved{Move::Kind::kRenamed, name_, old_went_to_, &there.file()};
-    // One that cannot go back stays where the rename put it, and is said.
-    if (!Undo(moved)) return kNameTaken;
+    NoteFound(old_went_to_);
     old_went_to_.clear();
     return kLookAgain;
   }

@@ -1235,12 +1235,18 @@ std::string Judged(const TracedRun& run, const Files& tree, const Expected& mode
     static const std::regex note_line(
         "player: the old (picture|log) \"[^\"]*\" was replaced during the run by another "
         "file, which stays as \"w/([^\"]*)\"");
+    // Or another program's file found under a name the player made, left
+    // there: where that program put it.
+    static const std::regex found_line(
+        "player: another file took a name the player made beside the (picture|log) \"[^\"]*\" "
+        "during the run, and stays as \"w/([^\"]*)\"");
     std::istringstream lines(run.err);
     for (std::string line; std::getline(lines, line);) {
       std::smatch note;
       const bool is_note = std::regex_match(line, note, note_line);
       if (is_note) noted[note[1]] = Masked(note[2]);
-      const auto g = is_note ? tree.find(Masked(note[2])) : tree.end();
+      const bool is_found = !is_note && std::regex_match(line, note, found_line);
+      const auto g = is_note || is_found ? tree.find(Masked(note[2])) : tree.end();
       noted_only &= g != tree.end() && g->second == kAnothersFile;
     }
   }
@@ -2111,12 +2117,24 @@ TEST_P(PlayerEndCallFailing, EndsWellOrFailsWithEveryFileAsItWasOrSaid) {
           const bool a_limit = failed != met_calls.end() && std::regex_search(failed->line, limit);
           const bool one_line =
               said.rfind("player: ", 0) == 0 && said.find('\n') == std::string::npos;
-          const int wanted = a_limit ? 1 : 2;
-          if (code != wanted || !run.out.empty() || !one_line || got != made) {
+          // A read of the keys refuses the run while they are checked
+          // (status 2), and fails it once the program runs, before its
+          // first frame (status 1), as any read of them later does.
+          const bool a_read =
+              failed != met_calls.end() && (failed->name == "read" || failed->name == "pread64");
+          const int wanted = a_limit || (a_read && code == 1) ? 1 : 2;
+          // A file the line says stays (one the player made but could not
+          // look at) counts as said, wherever it is.
+          std::string missing;
+          Files left = got;
+          for (const auto& [name, what] : SaidToStay(said, got, missing)) left.erase(name);
+          left = Canonical(left);
+          if (code != wanted || !run.out.empty() || !one_line || left != made || !missing.empty()) {
             return "FAULT: refused before the run with " + Describe(run.status) +
                    (code != wanted ? " (not " + std::to_string(wanted) + ")" : "") +
                    ", standard output \"" + run.out + "\", standard error \"" + said + "\"" +
-                   (got != made ? ", leaving" + Differences(got, made) : "");
+                   (left != made ? ", leaving" + Differences(left, made) : "") +
+                   (missing.empty() ? "" : ", saying " + missing + " stays, where nothing is");
           }
           return "refused before the run (" + said + "), every file as it was";
         }
