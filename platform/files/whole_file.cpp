@@ -544,8 +544,21 @@ int WholeFile::DropOwnLinkOfAnother(const std::string& made) {
 // between would be replaced; no call of a filesystem that cannot exchange
 // two names can tell.)
 int WholeFile::RenameOverOld() {
+  // A name of its own that no longer holds the old file (or its copy):
+  // another file there is left, and said as the step fails; none there
+  // (removed meanwhile) has the names looked at again, and the old file
+  // takes another.
+  if (const int aside = Look(old_went_to_, WentAside())) {
+    if (aside != ENOENT) return aside == kAnotherFile ? kNameTaken : aside;
+    moves_.pop_back();
+    // (A copy is no scratch file once let go: its number may be given out
+    // again.)
+    if (copy_.held()) DropScratchFile(folder_fd_, old_went_to_.c_str());
+    copy_.Release();
+    old_went_to_.clear();
+    return kLookAgain;
+  }
   if (int error = ErrorUnlessHolds(temporary_, written_, kTemporaryReplaced)) return error;
-  if (int error = ErrorUnlessHolds(old_went_to_, WentAside(), kNameTaken)) return error;
   if (int error = ErrorUnlessHolds(name_, old_.file(), kNameTaken)) return error;
   if (renameat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str()) != 0) {
     return TakingError(errno);
