@@ -1323,6 +1323,34 @@ std::string Judged(const TracedRun& run, const Files& tree, const Expected& mode
          "\", standard error \"" + said + "\", leaving" + Differences(got, expected.as_it_was);
 }
 
+// What became of another program's file in a moment that no process can
+// tell (see WithUnseenRemoval and WithUnseenMove), said for a row.
+std::string UnseenSaid(const Done& kept, const Done& seen, const UnseenLoss& lost,
+                       const UnseenMove& move) {
+  std::string unseen;
+  if (!kept.lost.empty()) {
+    unseen += lost.how == "removal"
+                  ? " (another program's file removed between the player's look and its "
+                    "removal, which no process can tell)"
+                  : " (another program's file renamed over between the player's look, "
+                    "which found the name free or holding the file it looked at, and the rename, "
+                    "which no process can tell)";
+  }
+  if (seen.placed != kept.placed) {
+    unseen += move.after ? " (another program's file put under the temporary's name "
+                           "between the exchange and the player's look at what it moved "
+                           "there, taken for that, which no process can tell)"
+              : move.how == "exchange"
+                  ? " (another program's file exchanged into the file's name between "
+                    "the player's look and the exchange, which no process can tell)"
+                  : " (another program's file " +
+                        std::string(move.how == "link" ? "linked" : "renamed") +
+                        " into the file's name between the player's look and the " + move.how +
+                        ", which no process can tell)";
+  }
+  return unseen;
+}
+
 TEST_P(PlayerSweep, EndsWellOrLeavesEveryFileAsItWas) {
   if (!InTheSuite(change(), mode()) && !WholeTable()) {
     GTEST_SKIP() << "in the whole table only (PLAYER_SWEEP=all)";
@@ -1416,28 +1444,7 @@ TEST_P(PlayerSweep, EndsWellOrLeavesEveryFileAsItWas) {
           moment.looked = LookedAt(CallsOf(run.trace), run.held_after, tree);
           const std::string verdict = Judged(run, got, expected, seen, moment);
           if (verdict.rfind("FAULT", 0) == 0) return verdict;
-          std::string unseen;
-          if (!kept.lost.empty()) {
-            unseen += lost.how == "removal"
-                          ? " (another program's file removed between the player's look and its "
-                            "removal, which no process can tell)"
-                          : " (another program's file renamed over between the player's look, "
-                            "which found the name free, and the rename, which no process can "
-                            "tell)";
-          }
-          if (seen.placed != kept.placed) {
-            unseen += move.after ? " (another program's file put under the temporary's name "
-                                   "between the exchange and the player's look at what it moved "
-                                   "there, taken for that, which no process can tell)"
-                      : move.how == "exchange"
-                          ? " (another program's file exchanged into the file's name between "
-                            "the player's look and the exchange, which no process can tell)"
-                          : " (another program's file " +
-                                std::string(move.how == "link" ? "linked" : "renamed") +
-                                " into the file's name between the player's look and the " +
-                                move.how + ", which no process can tell)";
-          }
-          return verdict + unseen;
+          return verdict + UnseenSaid(kept, seen, lost, move);
         });
     const bool fault = outcome.rfind("FAULT", 0) == 0;
     faults_seen += fault;
@@ -2378,34 +2385,6 @@ std::set<std::string> FirstLookedAt(const std::vector<Call>& calls, size_t end, 
   std::set<std::string> first = LookedAt(calls, from, tree);
   for (const std::string& name : LookedAt(calls, end, tree, from)) first.erase(name);
   return first;
-}
-
-// What became of another program's file in a moment that no process can
-// tell (see WithUnseenRemoval and WithUnseenMove), said for a row.
-std::string UnseenSaid(const Done& kept, const Done& seen, const UnseenLoss& lost,
-                       const UnseenMove& move) {
-  std::string unseen;
-  if (!kept.lost.empty()) {
-    unseen += lost.how == "removal"
-                  ? " (another program's file removed between the player's look and its "
-                    "removal, which no process can tell)"
-                  : " (another program's file renamed over between the player's look, "
-                    "which found the name free or holding the file it looked at, and the rename, "
-                    "which no process can tell)";
-  }
-  if (seen.placed != kept.placed) {
-    unseen += move.after ? " (another program's file put under the temporary's name "
-                           "between the exchange and the player's look at what it moved "
-                           "there, taken for that, which no process can tell)"
-              : move.how == "exchange"
-                  ? " (another program's file exchanged into the file's name between "
-                    "the player's look and the exchange, which no process can tell)"
-                  : " (another program's file " +
-                        std::string(move.how == "link" ? "linked" : "renamed") +
-                        " into the file's name between the player's look and the " + move.how +
-                        ", which no process can tell)";
-  }
-  return unseen;
 }
 
 // Another program acts on a name while the player is held at each call of
