@@ -190,6 +190,10 @@ std::string LeftAside(const WholeFile& file, const std::string& what) {
       case WholeFile::Left::Which::kUnseen:
         said += "; a file the player could not look at";
         break;
+      case WholeFile::Left::Which::kLost:
+        said += "; the old " + what +
+                " is lost: another program took or removed a name that held it during the run";
+        continue;
     }
     said += " stays as " + Quoted(left.path);
   }
@@ -240,6 +244,10 @@ void SayLeftBeside(const WholeFile& file, const std::string& what, const std::st
       case WholeFile::Left::Which::kUnseen:
         Say("a file the player could not look at (%s) stays as %s, beside the new %s %s",
             Why(left.error), where.c_str(), what.c_str(), named.c_str());
+        break;
+      case WholeFile::Left::Which::kLost:
+        // (Only a set that failed notes it: one that ended well replaced
+        // the old file.)
         break;
     }
   }

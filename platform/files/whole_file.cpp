@@ -817,7 +817,8 @@ void WholeFile::GiveNameBack() {
 
 // Notes where the old file stands (or its copy), when not under the file's
 // name; a copy that stays beside the old file given back; or another
-// program's file found under the name the old one went to.
+// program's file found under the name the old one went to, and the old
+// file's bytes lost where that name was the last that held them.
 // A look that cannot be made knows nothing: what stands there is said only
 // as a file it could not look at, and only where a second look finds a
 // file that is not the new one (which Discard then removes).
@@ -830,10 +831,22 @@ void WholeFile::NoteAside() {
     } else if (Look(name_, WentAside()) != 0) {
       left_.push_back({Left::Which::kOld, Shown(old_went_to_)});
     }
-  } else if (Look(old_went_to_, written_) == kAnotherFile) {
+  } else {
     const bool seen = old == ENOENT || old == kAnotherFile;
-    left_.push_back({seen ? Left::Which::kOther : Left::Which::kUnseen, Shown(old_went_to_)});
+    if (Look(old_went_to_, written_) == kAnotherFile) {
+      left_.push_back({seen ? Left::Which::kOther : Left::Which::kUnseen, Shown(old_went_to_)});
+    }
+    if (seen && NoNameLeft(old_) && (!copy_.held() || NoNameLeft(copy_))) {
+      left_.push_back({Left::Which::kLost, Shown(old_went_to_)});
+    }
   }
+}
+
+// Whether no name holds what `hold` holds any more (a look at it that
+// cannot be made tells nothing: false).
+bool WholeFile::NoNameLeft(const NameHold& hold) {
+  struct stat status {};
+  return fstat(hold.fd(), &status) == 0 && status.st_nlink == 0;
 }
 
 // Once every file of the set took its name, the file this one replaced (or

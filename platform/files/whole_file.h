@@ -172,8 +172,13 @@ class WholeFile {
   // put there meanwhile, or which took that name from the file's name by the
   // player's own link: no process can tell which, so it is left there. Open
   // that failed notes a temporary it made but could not look at (kUnseen).
+  // In a set that failed, the old file whose bytes no name holds any more
+  // (kLost, `path` the name of its own they stood under): another program
+  // took or removed that name between the player's look at it and the rename
+  // of the new file over the file's name, which no call of a filesystem that
+  // cannot exchange two names can tell before the rename.
   struct Left {
-    enum class Which { kNew, kOld, kCopy, kOther, kFound, kUnseen } which;
+    enum class Which { kNew, kOld, kCopy, kOther, kFound, kUnseen, kLost } which;
     std::string path;
     int error = 0;
   };
@@ -266,6 +271,7 @@ class WholeFile {
   void MovedTemporary(Move::Kind kind);
   void GiveNameBack();
   void NoteAside();
+  static bool NoNameLeft(const NameHold& hold);
   void DropOld();
   void KeepWritten();
   void RemoveTemporary();

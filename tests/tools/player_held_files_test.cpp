@@ -139,6 +139,28 @@ std::string MadeAgain(const std::string& path, const std::string& bytes) {
 const char kOneFolder[] = "mkdir d && printf oldpic > d/out.png && printf oldlog > d/out.log";
 const std::vector<std::string> kInOneFolder = {"almeno", "1 Enter", "d/out.png", "--log",
                                                "d/out.log"};
+// The same, the keys read from a file k, and a change that ends with
+// those keys changed, so that the run fails at its end.
+const std::string kOneFolderWithKeys = std::string(kOneFolder) + " && printf '1 Enter\\n' > k";
+const std::vector<std::string> kInOneFolderWithKeys = {"almeno", "@k", "d/out.png", "--log",
+                                                       "d/out.log"};
+const char kKeysChanged[] = " && printf 'Enter\\n' >> k";
+// A run made to fail at its end, with another program's file under a name
+// of the player's own where the old picture stood: what it says, and what
+// it leaves.
+const std::string kKeysChangedOldLost =
+    "the keys \"k\" changed during the run; the new picture stays as \"d/out.png\"; another "
+    "file stays as \"d/out.png.player-*\"; the old picture is lost: another program took or "
+    "removed a name that held it during the run";
+const std::map<std::string, std::string> kNewInTheirsAside = {{"d", "folder"},
+                                                              {"d/out.png", "(picture)"},
+                                                              {"d/out.log", "oldlog"},
+                                                              {"d/out.png.player-*", "theirs"},
+                                                              {"k", "1 Enter\nEnter\n"}};
+// Another program's file renamed onto the name of the player's own that
+// holds the old picture.
+const char kTheirsAtOldAside[] =
+    "t=$(grep -l oldpic d/out.png.player-*) && printf theirs > y && mv y \"$t\"";
 
 struct Held {
   const char* what;
@@ -631,21 +653,16 @@ TEST_F(PlayerHeld, AnotherProgramsFileStaysWhereItPutIt) {
         {"d/out.log", "(log)"},
         {"d/out.png.player-*", "theirs"}}},
       {"a file put at the picture's name after the player looked at it, the run failing",
-       std::string(kOneFolder) + " && printf '1 Enter\\n' > k",
-       {"almeno", "@k", "d/out.png", "--log", "d/out.log"},
+       kOneFolderWithKeys,
+       kInOneFolderWithKeys,
        {"d"},
        trace_names,
        JustBefore(TheTemporaryTakesTheName()),
-       theirs_at_picture + " && printf 'Enter\\n' >> k",
+       theirs_at_picture + kKeysChanged,
        0,
        1,
-       "the keys \"k\" changed during the run; the new picture stays as \"d/out.png\"; "
-       "another file stays as \"d/out.png.player-*\"",
-       {{"d", "folder"},
-        {"d/out.png", "(picture)"},
-        {"d/out.log", "oldlog"},
-        {"d/out.png.player-*", "theirs"},
-        {"k", "1 Enter\nEnter\n"}}},
+       kKeysChangedOldLost,
+       kNewInTheirsAside},
       {"by links, a file renamed onto the old picture's second name just after the link",
        kOneFolder,
        kInOneFolder,
@@ -715,7 +732,7 @@ TEST_F(PlayerHeld, AnotherProgramsFileStaysWhereItPutIt) {
        {"d"},
        trace_names,
        TheTemporaryTakesTheName(),
-       "t=$(grep -l oldpic d/out.png.player-*) && printf theirs > y && mv y \"$t\"",
+       kTheirsAtOldAside,
        0,
        0,
        "the old picture \"d/out.png\" was replaced during the run by another file, which stays "
@@ -725,6 +742,40 @@ TEST_F(PlayerHeld, AnotherProgramsFileStaysWhereItPutIt) {
         {"d/out.log", "(log)"},
         {"d/out.png.player-*", "theirs"}},
        no_exchange},
+      // The old picture's second name taken or removed after the player's
+      // look at it, just before the new picture is renamed over the
+      // picture's name: no name holds the old picture's bytes any more,
+      // and a run that fails says so.
+      {"by links, a file renamed onto the old picture's second name just before the new "
+       "picture takes its name, the run failing",
+       kOneFolderWithKeys,
+       kInOneFolderWithKeys,
+       {"d"},
+       trace_names,
+       JustBefore(TheTemporaryTakesTheName()),
+       std::string(kTheirsAtOldAside) + kKeysChanged,
+       0,
+       1,
+       kKeysChangedOldLost,
+       kNewInTheirsAside,
+       no_exchange},
+      {"by renames, the old picture's copy removed just before the new picture takes its name, "
+       "the run failing",
+       kOneFolderWithKeys,
+       kInOneFolderWithKeys,
+       {"d"},
+       trace_names,
+       JustBefore(TheTemporaryTakesTheName()),
+       "rm \"$(grep -l oldpic d/out.png.player-*)\"" + std::string(kKeysChanged),
+       0,
+       1,
+       "the keys \"k\" changed during the run; the new picture stays as \"d/out.png\"; the old "
+       "picture is lost: another program took or removed a name that held it during the run",
+       {{"d", "folder"},
+        {"d/out.png", "(picture)"},
+        {"d/out.log", "oldlog"},
+        {"k", "1 Enter\nEnter\n"}},
+       no_links},
       {"by renames, another file renamed onto the picture's name once the old picture was "
        "copied",
        kOneFolder,
@@ -827,8 +878,6 @@ TEST_F(PlayerHeld, AFaultAtTheEndSaysWhereEachFileStands) {
   if (!StraceRuns()) {
     GTEST_SKIP() << "strace cannot run here";
   }
-  const std::string with_keys = std::string(kOneFolder) + " && printf '1 Enter\\n' > k";
-  const std::vector<std::string> keys_args = {"almeno", "@k", "d/out.png", "--log", "d/out.log"};
   const std::string trace_names =
       "openat,statx,newfstatat,flock,renameat,renameat2,linkat,unlinkat";
   const std::map<std::string, std::string> as_it_was = {
@@ -848,22 +897,16 @@ TEST_F(PlayerHeld, AFaultAtTheEndSaysWhereEachFileStands) {
        {},
        "EIO"},
       {"another file renamed onto the temporary's name just after the exchange, the run failing",
-       with_keys,
-       keys_args,
+       kOneFolderWithKeys,
+       kInOneFolderWithKeys,
        {"d"},
        trace_names,
        TheTemporaryTakesTheName(),
-       "t=$(grep -l oldpic d/out.png.player-*) && printf theirs > y && mv y \"$t\" && printf "
-       "'Enter\\n' >> k",
+       std::string(kTheirsAtOldAside) + kKeysChanged,
        0,
        1,
-       "the keys \"k\" changed during the run; the new picture stays as \"d/out.png\"; another "
-       "file stays as \"d/out.png.player-*\"",
-       {{"d", "folder"},
-        {"d/out.png", "(picture)"},
-        {"d/out.log", "oldlog"},
-        {"d/out.png.player-*", "theirs"},
-        {"k", "1 Enter\nEnter\n"}}},
+       kKeysChangedOldLost,
+       kNewInTheirsAside},
       {"the exchange that gives the picture's names back fails",
        kOneFolder,
        kInOneFolder,
@@ -915,7 +958,7 @@ TEST_F(PlayerHeld, AFaultAtTheEndSaysWhereEachFileStands) {
        "EIO"},
       {"a file put at the picture's name where none stood, the run failing",
        "mkdir d && printf oldlog > d/out.log && printf '1 Enter\\n' > k",
-       keys_args,
+       kInOneFolderWithKeys,
        {"d"},
        trace_names,
        JustBefore(TheTemporaryTakesTheName()),
