@@ -2240,6 +2240,53 @@ UnseenLoss BetweenLastLookAndRename(const std::vector<Call>& calls, size_t at,
   return {};
 }
 
+// The calls of a run's trace `trace` as strace wrote them, the names not
+// masked, numbered as CallsOf numbers them.
+std::vector<std::string> UnmaskedCallsOf(const std::string& trace) {
+  static const std::regex call("^[a-z0-9_]+\\(.*");
+  std::vector<std::string> lines;
+  std::istringstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    if (std::regex_match(line, call)) lines.push_back(line);
+  }
+  return lines;
+}
+
+// Where a player held after the first `held_after` of its calls `calls`
+// (its run's, names unmasked, see UnmaskedCallsOf) was held between its last
+// look at the name `looked` and its next rename (renameat) that moves the
+// name `name` (`side` 1) or onto it (`side` 3), in the same folder, with no
+// call on `looked` between: what another program put under `looked` then
+// is moved or replaced by that rename, which no process can tell. The
+// rename's other name (the one it moves to, or from); else "".
+std::string HeldBetweenLookAndRename(const std::vector<std::string>& calls, size_t held_after,
+                                     size_t side, const std::string& name,
+                                     const std::string& looked) {
+  static const std::vector<std::string> looks = {"statx(", "newfstatat(", "fstatat64(", "lstat("};
+  for (size_t m = held_after; m < calls.size(); ++m) {
+    if (calls[m].rfind("renameat(", 0) != 0 || !calls[m].ends_with(") = 0")) continue;
+    const std::vector<std::string> arguments = ArgumentsOf(calls[m]);
+    if (arguments.size() < 4 || arguments[side] != '"' + name + '"') continue;
+    const std::string folder = arguments[side - 1], quoted = '"' + looked + '"';
+    for (size_t l = m; l-- > 0;) {
+      const std::vector<std::string> named = ArgumentsOf(calls[l]);
+      bool names = false;
+      for (size_t i = 0; i + 1 < named.size(); ++i) {
+        names |= named[i] == folder && named[i + 1] == quoted;
+      }
+      if (!names) continue;
+      const bool look = std::any_of(looks.begin(), looks.end(), [&](const std::string& call) {
+        return calls[l].rfind(call, 0) == 0;
+      });
+      if (l >= held_after || !look) return "";
+      const std::string other = arguments[side == 1 ? 3 : 1];
+      return other.substr(1, other.size() - 2);
+    }
+    return "";
+  }
+  return "";
+}
+
 // Where another program's symbolic link leads, as it puts one at the
 // picture's name.
 const char kAnothersLink[] = "../b/out.png";
@@ -2487,6 +2534,19 @@ TEST_P(PlayerEndRaced, AnotherProgramsFileIsNeverLostUnsaid) {
           run.err = Shown(run.err);
           run.held_after = so_far.size();
           ++runs;
+          const std::vector<std::string> unmasked = UnmaskedCallsOf(run.trace);
+          const bool in_pictures = action.name.starts_with("a/");
+          const std::string kind = in_pictures ? "picture" : "log",
+                            file_name = in_pictures ? "out.png" : "out.log";
+          // The old file's second name, or its copy, taken or removed
+          // between the player's look at it and the rename of the new file
+          // over the file's name: the old file's bytes then lose their last
+          // name, which a run that fails must say.
+          const bool old_unnamed = action.label.find("(an old ") != std::string::npos &&
+                                   !HeldBetweenLookAndRename(unmasked, run.held_after, 3, file_name,
+                                                             fs::path(action.path).filename())
+                                        .empty();
+          if (old_unnamed) done.gone.insert("an old " + kind);
           if (action.kind == Action::Kind::kRemove) {
             // A name of the player's own removed: no other program's file
             // is there to lose. The run ends well with its files, or fails
@@ -2522,9 +2582,45 @@ TEST_P(PlayerEndRaced, AnotherProgramsFileIsNeverLostUnsaid) {
             if (lost.name.empty()) lost = BetweenLastLookAndRename(calls, at, base);
             const Done kept = WithUnseenRemoval(done, got, lost);
             const Done seen = WithUnseenMove(kept, got, move);
-            const bool replaced = on_named && !kept.lost.empty() && lost.how == "rename";
-            outcome = Judged(run, got, ExpectedAfter(action, prepared, replaced), seen, moment);
+            // A file put under the file's name between the player's last
+            // look at it and the rename of the old file aside goes aside in
+            // its place, and stays there, said.
+            const std::string aside = on_named ? HeldBetweenLookAndRename(unmasked, run.held_after,
+                                                                          1, file_name, file_name)
+                                               : "";
+            Done judged = seen;
+            if (!aside.empty()) {
+              judged.placed.erase(action.name);
+              judged.placed[(fs::path(action.name).parent_path() / Masked(aside)).string()] =
+                  kAnothersFile;
+            }
+            const bool replaced =
+                on_named && ((!kept.lost.empty() && lost.how == "rename") || !aside.empty());
+            outcome = Judged(run, got, ExpectedAfter(action, prepared, replaced), judged, moment);
+            const std::string aside_said =
+                "stays as \"w/" + (fs::path(action.name).parent_path() / aside).string() + "\"";
+            if (!aside.empty() && outcome.rfind("FAULT", 0) != 0 &&
+                run.err.find(aside_said) == std::string::npos) {
+              outcome = "FAULT: " + outcome + ", though no line says where another program's " +
+                        "file, moved aside with the old file's name, stays";
+            } else if (!aside.empty() && outcome.rfind("FAULT", 0) != 0) {
+              outcome +=
+                  " (another program's file put under the file's name between the player's last "
+                  "look at it and the rename of the old file aside, moved aside in its place, "
+                  "which no process can tell)";
+            }
             if (outcome.rfind("FAULT", 0) != 0) outcome += UnseenSaid(kept, seen, lost, move);
+          }
+          // The old file unnamed in a run that failed: said lost.
+          const bool failed = !WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0;
+          if (old_unnamed && failed && outcome.rfind("FAULT", 0) != 0) {
+            outcome = run.err.find("the old " + kind + " is lost") == std::string::npos
+                          ? "FAULT: " + outcome + ", though the old " + kind +
+                                " lost its last name and no line says so"
+                          : outcome + " (the old " + kind +
+                                "'s name of its own taken between the player's look at it and "
+                                "the rename over the file's name, which no process can tell: "
+                                "said lost)";
           }
         }
       }
