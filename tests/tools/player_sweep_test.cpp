@@ -2434,14 +2434,30 @@ std::set<std::string> FirstLookedAt(const std::vector<Call>& calls, size_t end, 
   return first;
 }
 
+// The call at which the new picture takes its name (its temporary
+// exchanged with, renamed over or linked to the picture's name): the
+// moment held in the suite in each way but the one held at every call.
+size_t TakingTheName(const std::vector<Call>& calls) {
+  static const std::regex taking(
+      "^(renameat2|renameat|linkat)\\([0-9]+, \"out\\.png\\.player-\\*\", [0-9]+, "
+      "\"out\\.png\".*\\) = 0$");
+  for (size_t i = 0; i < calls.size(); ++i) {
+    if (std::regex_match(calls[i].line, taking)) return i;
+  }
+  return calls.size();
+}
+
 // Another program acts on a name while the player is held at each call of
 // the run's end in turn (see ActionsIn): each action as the tree held
 // stands, a run each. strace holds the player as the call before returns.
 class PlayerEndRaced : public PlayerEndColumn {
  protected:
-  // The suite's case: by links, in a run that ends well, which makes the
-  // most names of the player's own.
-  bool InTheSuite() const { return way().taken == NamesTaken::kByLinks && !way().fails_at_end; }
+  // The suite's case held at every call: by links, in a run that ends
+  // well, which makes the most names of the player's own. The suite holds
+  // the other ways at one call, as the new picture takes its name.
+  bool EveryCallInTheSuite() const {
+    return way().taken == NamesTaken::kByLinks && !way().fails_at_end;
+  }
 
   // What the files must be once `action` was done, from a tree made as the
   // test's with what it does to the picture's or the log's name done there
@@ -2470,9 +2486,6 @@ class PlayerEndRaced : public PlayerEndColumn {
 };
 
 TEST_P(PlayerEndRaced, AnotherProgramsFileIsNeverLostUnsaid) {
-  if (!InTheSuite() && !WholeTable()) {
-    GTEST_SKIP() << "in the whole table only (PLAYER_SWEEP=all)";
-  }
   if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
   Prepared prepared;
   Prepare(prepared);
@@ -2481,7 +2494,11 @@ TEST_P(PlayerEndRaced, AnotherProgramsFileIsNeverLostUnsaid) {
   const std::string tree = fs::canonical(tree_).string();
   const struct Sweep sweep = SweepOf(calls, tree_, prepared.frame_count);
   ASSERT_NE(sweep.ending_line, 0u) << "no call writes how the run ended";
-  const bool removals = WholeTable();
+  const bool every_call = WholeTable() || EveryCallInTheSuite();
+  const size_t taking = TakingTheName(calls);
+  ASSERT_LT(taking, calls.size()) << "no call gives the new picture its name";
+  // Every action at the one call held; at every call, in the suite, a few.
+  const bool removals = !every_call || WholeTable();
   std::vector<std::string> table;
   int faults_seen = 0, runs = 0;
   size_t moments = 0, last_stop = 0;
@@ -2489,7 +2506,8 @@ TEST_P(PlayerEndRaced, AnotherProgramsFileIsNeverLostUnsaid) {
     const size_t stop = StoppedAfter(calls, at, {});
     if (stop == last_stop) continue;
     last_stop = stop;
-    if (!Met(moments++)) continue;
+    const size_t nth = moments++;
+    if (every_call ? !Met(nth) : at != taking) continue;
     const std::string row = std::to_string(at) + " " + Shown(calls[at].line);
     table.push_back(row.substr(0, 110));
     const UnseenLoss looked_then_removed = BetweenLookAndRemoval(calls, at, {});
@@ -2511,7 +2529,7 @@ TEST_P(PlayerEndRaced, AnotherProgramsFileIsNeverLostUnsaid) {
         const std::vector<Action> actions = ActionsIn(tree_, prepared.known, trace, removals);
         std::vector<size_t> chosen(actions.size());
         for (size_t a = 0; a < chosen.size(); ++a) chosen[a] = a;
-        if (!WholeTable()) chosen = SuiteActions(actions, moments - 1);
+        if (!WholeTable() && every_call) chosen = SuiteActions(actions, moments - 1);
         count = chosen.size();
         if (!there || i >= count) {
           player.GoOn();
@@ -2631,6 +2649,7 @@ TEST_P(PlayerEndRaced, AnotherProgramsFileIsNeverLostUnsaid) {
       table.push_back("    " + label + "\n      -> " + outcome);
     }
   }
+  EXPECT_GT(runs, 0) << "the player was never held";
   std::cout << way().name << ": " << moments << " calls, " << runs << " runs, " << faults_seen
             << " faults\n";
   for (const std::string& line : table) std::cout << "  " << line << "\n";
