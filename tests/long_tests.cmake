@@ -31,11 +31,22 @@ set(long_tests
     "BoundedWait.CountsTheWorkUnderTheRootTheEnvironmentNames" 18
     "PlayerCommand.AFileRenamedOntoThePictureAsTheNewOneTakesItsNameStaysThere" 16
     "PlayerLimitLowered.TheEndStillLooksAndTakesTheNamesOrGivesThemBack" 14)
+# The cases each folder's test list names (a case of a parameterised test
+# with its parameter too: "Suite/Test.Case/Param  # GetParam() = ...").
+set(discovered)
+foreach(folder platform shell figures lessons programs tools support bench)
+  list(APPEND discovered ${${folder}_tests_TESTS})
+endforeach()
 list(LENGTH long_tests count)
 math(EXPR last "${count} - 1")
 foreach(at RANGE 0 ${last} 2)
   math(EXPR cost_at "${at} + 1")
   list(GET long_tests ${at} name)
   list(GET long_tests ${cost_at} cost)
-  set_tests_properties("${name}" PROPERTIES COST ${cost})
+  foreach(test IN LISTS discovered)
+    string(FIND "${test}" "${name}  # " parameterised)
+    if(test STREQUAL name OR parameterised EQUAL 0)
+      set_tests_properties("${test}" PROPERTIES COST ${cost})
+    endif()
+  endforeach()
 endforeach()
