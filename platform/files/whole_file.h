@@ -173,10 +173,12 @@ class WholeFile {
   // player's own link: no process can tell which, so it is left there. Open
   // that failed notes a temporary it made but could not look at (kUnseen).
   // In a set that failed, the old file whose bytes no name holds any more
-  // (kLost, `path` the name of its own they stood under): another program
-  // took or removed that name between the player's look at it and the rename
-  // of the new file over the file's name, which no call of a filesystem that
-  // cannot exchange two names can tell before the rename.
+  // (kLost, `path` the name of its own they went to): another program took
+  // or removed a name that held them during the run. By links or a copy,
+  // their second name or copy taken between the player's look at it and the
+  // rename of the new file over the file's name, which no call of a
+  // filesystem that cannot exchange two names can tell before the rename;
+  // by an exchange, the temporary's name taken once it held them.
   struct Left {
     enum class Which { kNew, kOld, kCopy, kOther, kFound, kUnseen, kLost } which;
     std::string path;
