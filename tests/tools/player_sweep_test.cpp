@@ -2208,38 +2208,6 @@ TEST_P(PlayerEndKilled, EachNameHoldsAWholeFileAndOnlyTemporariesAreLeft) {
       });
 }
 
-// Where a change held at call `at` of `calls` falls between the player's
-// last look at the name `name` (in its folder, as "out.png") and a rename
-// onto it (renameat, which replaces whatever stands there), with no other
-// call on that name between: the temporary renamed over the old file, or
-// the old file renamed back over the new one as the names are given back.
-// A file put there then is replaced, which no call of a filesystem that
-// cannot exchange two names can tell. The name and "rename"; else both
-// empty.
-UnseenLoss BetweenLastLookAndRename(const std::vector<Call>& calls, size_t at,
-                                    const std::string& name) {
-  static const std::set<std::string> looks = {"statx", "newfstatat", "fstatat64", "lstat"};
-  static const std::regex renamed(
-      "^renameat\\(([0-9]+), \"[^\"]*\", ([0-9]+), \"([^\"]*)\"\\) = 0$");
-  for (size_t m = at; m < calls.size(); ++m) {
-    std::smatch onto;
-    if (!std::regex_match(calls[m].line, onto, renamed) || onto[3] != name) continue;
-    const std::string folder = onto[2], quoted = '"' + name + '"';
-    // The last call before the rename that names it in that folder.
-    for (size_t l = m; l-- > 0;) {
-      const std::vector<std::string> arguments = ArgumentsOf(calls[l].line);
-      bool names = false;
-      for (size_t i = 0; i + 1 < arguments.size(); ++i) {
-        names |= arguments[i] == folder && arguments[i + 1] == quoted;
-      }
-      if (!names) continue;
-      if (l >= at || !looks.count(calls[l].name)) break;
-      return {name, "rename"};
-    }
-  }
-  return {};
-}
-
 // The calls of a run's trace `trace` as strace wrote them, the names not
 // masked, numbered as CallsOf numbers them.
 std::vector<std::string> UnmaskedCallsOf(const std::string& trace) {
@@ -2285,6 +2253,22 @@ std::string HeldBetweenLookAndRename(const std::vector<std::string>& calls, size
     return "";
   }
   return "";
+}
+
+// Where a change held at call `at` of `calls` falls between the player's
+// last look at the name `name` (in its folder, as "out.png") and a rename
+// onto it (renameat, which replaces whatever stands there), with no other
+// call on that name between: the temporary renamed over the old file, or
+// the old file renamed back over the new one as the names are given back.
+// A file put there then is replaced, which no call of a filesystem that
+// cannot exchange two names can tell. The name and "rename"; else both
+// empty.
+UnseenLoss BetweenLastLookAndRename(const std::vector<Call>& calls, size_t at,
+                                    const std::string& name) {
+  std::vector<std::string> lines;
+  for (const Call& call : calls) lines.push_back(call.line);
+  if (HeldBetweenLookAndRename(lines, at, 3, name, name).empty()) return {};
+  return {name, "rename"};
 }
 
 // Where another program's symbolic link leads, as it puts one at the
