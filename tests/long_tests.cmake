@@ -25,6 +25,7 @@ set(long_tests
     "EachCall/PlayerSweep.EndsWellOrLeavesEveryFileAsItWas/TheKeyFileSavedAgain" 45
     "EachCall/PlayerSweep.EndsWellOrLeavesEveryFileAsItWas/AFrameRemovedAndItsNameTakenAsTheKeysChange" 45
     "EachCall/PlayerSweep.EndsWellOrLeavesEveryFileAsItWas/ThePicturesTemporaryRemovedAndItsNameTaken" 44
+    "PlayerHeld.AHoldOfOverHalfAMinuteAddsNoCall" 33
     "PlayerCommand.AFolderLockedByAnotherProgramIsWaitedForABoundedTime" 22
     "PlayerHeld.AnotherProgramsFileStaysWhereItPutIt" 20
     "EachCall/PlayerSweep.EndsWellOrLeavesEveryFileAsItWas/AFrameRemovedAndItsNameTakenAsTheKeysChange_AFrameWriteFailing" 20

@@ -112,6 +112,10 @@ HeldPlayer::HeldPlayer(const Traced& traced, const std::optional<Call>& hold)
     const char* options = std::getenv("ASAN_OPTIONS");
     const std::string before = options && *options ? std::string(options) + ":" : "";
     setenv("ASAN_OPTIONS", (before + "detect_leaks=0").c_str(), 1);
+    // The calls are counted from the start, so a run held or slowed for
+    // half a minute must make the calls a quick one makes: fontconfig would
+    // look at its configuration files again by then.
+    setenv("FONTCONFIG_FILE", FONTS_NEVER_RESCANNED, 1);
     ExecPlayer(traced.args, strace);
   }
   // Set here too, so that the group is there before any signal is sent to

@@ -55,8 +55,9 @@ struct Traced {
 // The player run under strace in a process group of its own (so that
 // nothing that happens to the test's group wakes it while it is held), as a
 // terminal starts it, the leak checker of the checked build off (it cannot
-// work under a tracer). strace ends as the player does: its wait status is
-// the player's.
+// work under a tracer), fontconfig never checking its configuration again
+// (which it would do after 30 s, adding calls that a quicker run lacks).
+// strace ends as the player does: its wait status is the player's.
 class HeldPlayer {
  public:
   // Starts the run; with `hold`, strace stops the player as that call

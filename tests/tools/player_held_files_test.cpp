@@ -8,7 +8,9 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -1125,6 +1127,49 @@ TEST_F(PlayerHeld, ACallRefusedInAFolderIsNotTriedThereAgain) {
               (std::map<std::string, std::string>{
                   {"d", "folder"}, {"d/out.png", "(picture)"}, {"d/out.log", "(log)"}}));
   }
+}
+
+// The calls of a run are counted from its start, so a run held for longer
+// than half a minute, when fontconfig would look at each of its
+// configuration files again, makes after the hold the very calls that a
+// run not held makes.
+TEST_F(PlayerHeld, AHoldOfOverHalfAMinuteAddsNoCall) {
+  if (!StraceRuns()) {
+    GTEST_SKIP() << "strace cannot run here";
+  }
+  // Frames written, so that pages are drawn after the first frame's lock.
+  Held held{};
+  held.setup = std::string(kOneFolder) + " && mkdir f";
+  held.args = kInOneFolder;
+  held.args.insert(held.args.end(), {"--each", "f"});
+  held.calls = "all";
+  SetUpFolder(held);
+  const Traced run = Run(held);
+  HeldPlayer(run).Ended();
+  // The calls that name a file by its whole path: the libraries', the
+  // fonts' and their configuration's.
+  const auto named = [](const std::vector<Call>& calls) {
+    std::vector<std::string> lines;
+    for (const Call& call : calls) {
+      if (call.line.find("\"/") != std::string::npos) lines.push_back(call.line);
+    }
+    return lines;
+  };
+  const std::vector<Call> quick = CallsOf(ReadFile(run.trace));
+  // Held as it takes its first lock, the first frame's, with a page to draw
+  // after it.
+  const auto lock = std::find_if(quick.begin(), quick.end(),
+                                 [](const Call& call) { return call.name == "flock"; });
+  ASSERT_NE(lock, quick.end()) << "no lock taken";
+
+  SetUpFolder(held);
+  HeldPlayer player(run, *lock);
+  ASSERT_TRUE(player.WaitHeld());
+  // What the hold is for is the time itself: fontconfig's 30 s.
+  for (unsigned left = 31; left > 0;) left = sleep(left);
+  const int status = player.GoOn();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Describe(status);
+  EXPECT_EQ(named(CallsOf(ReadFile(run.trace))), named(quick));
 }
 
 }  // namespace
