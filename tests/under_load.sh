@@ -151,13 +151,31 @@ run_paused() {
   echo $? >"$output.status"
 }
 
+# wait_for_runs MOST: waits until at most MOST of the paused runs in
+# `started` still run, and keeps only those in it. The busy processes are
+# jobs of this shell too, so a bare `wait` or `jobs` would count them, and
+# wait for them for ever.
+wait_for_runs() {
+  local most=$1 pid
+  local -a live
+  while :; do
+    live=()
+    for pid in "${started[@]}"; do
+      kill -0 "$pid" 2>/dev/null && live+=("$pid")
+    done
+    started=("${live[@]}")
+    [ ${#started[@]} -le "$most" ] && return
+    wait -n "${started[@]}"
+  done
+}
+
 # The paused runs: the listed tests, JOBS at a time (one ctest runs alone
 # once the others have ended, and alone), each run's line with how many
 # failed, and where each failing test's output is kept.
 paused_runs() {
   local kept run name folder serial limit environment command output count failures
   kept=$(mktemp -d /tmp/under_load.XXXXXX)
-  local -a lines
+  local -a lines started=()
   mapfile -t lines < <(list_tests)
   [ ${#lines[@]} -gt 0 ] || {
     echo "no tests ran"
@@ -172,14 +190,15 @@ paused_runs() {
       output="$kept/$run/$count"
       echo "$name" >"$output.name"
       if [ "$serial" = yes ]; then
-        wait
+        wait_for_runs 0
         run_paused "$name" "$folder" "$limit" "$environment" "$command" "$output"
         continue
       fi
-      while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
+      wait_for_runs $((jobs - 1))
       run_paused "$name" "$folder" "$limit" "$environment" "$command" "$output" &
+      started+=($!)
     done
-    wait
+    wait_for_runs 0
     failures=0
     for status in "$kept/$run"/*.status; do
       [ "$(cat "$status")" = 0 ] && continue
